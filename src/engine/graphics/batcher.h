@@ -1,0 +1,67 @@
+// Gathers triangles in drawing order, and draws neighbours that look alike in one call.
+#pragma once
+
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+
+namespace pavolia {
+
+class Sprite;
+
+/// What triangles are drawn with. What it points to must outlive the drawing of the frame.
+struct Look {
+    const Texture* texture = nullptr;  ///< Null: the "_MainTex" of `properties` or `material`, or else white.
+    const Material* material = nullptr;
+    const PropertyBlock* properties = nullptr;
+    std::optional<Rect> clip = std::nullopt;  ///< In the world.
+
+    friend bool operator==(const Look&, const Look&) = default;
+};
+
+/// Leaves out what is wholly clear or out of view.
+class Batcher {
+public:
+    void Add(const Mesh& mesh, const Affine& toWorld, const Look& look, Color tint = kWhite);
+    void AddQuad(Rect area, Rect uv, const Affine& toWorld, const Look& look, Color tint = kWhite);
+    /// At its size in world units, with its pivot at the origin of `toWorld`.
+    void AddSprite(const Sprite& sprite, const Affine& toWorld, Color tint = kWhite,
+                   const Material* material = nullptr);
+
+    /// Whether the camera that is drawing sees this object layer; for renderers that draw other objects too.
+    bool ShowsLayer(int layer) const { return (layers >> layer & 1) != 0; }
+
+    /// Starts on `viewport` of the bound target. `worldToView` maps what is in view to -1..1.
+    void Begin(Rect viewport, const Affine& worldToView, std::uint32_t layerBits = ~0u);
+    /// Draws what is left, and tells how many draw calls it all took.
+    int End();
+    /// Counts the shapes that were in view since `Begin`, clear ones too.
+    int ShapesInView() const { return shapesInView; }
+
+private:
+    struct PackedVertex {
+        Vec2 world;
+        Vec2 uv;
+        Color premultiplied;
+    };
+
+    void Append(std::span<const Vertex> shape, std::span<const std::uint32_t> indices, const Affine& toWorld,
+                const Look& look, Color tint);
+    void Flush();
+    void BindProperties(const Shader& shader) const;
+    void SetBlending() const;
+    void SetClipping() const;
+
+    Rect viewportPixels;
+    Affine toView;
+    Rect worldInView;
+    std::uint32_t layers = ~0u;
+    int drawCalls = 0;
+    int shapesInView = 0;
+
+    Look current;
+    bool allOpaque = true;
+    std::vector<PackedVertex> vertices;
+    std::vector<std::uint32_t> triangles;
+};
+
+}  // namespace pavolia

@@ -1,0 +1,53 @@
+// Pixels in main memory, and their PNG and JPEG forms.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/system/math.h"
+
+namespace pavolia {
+
+/// Straight RGBA, one byte to a channel. Rows count from the bottom, as screen points do.
+class Bitmap {
+public:
+    static constexpr int kChannels = 4;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Color fill = kClear);
+
+    /// Nothing if the bytes are not a whole PNG or JPEG picture. Safe on any thread.
+    static std::optional<Bitmap> Decode(std::span<const std::uint8_t> file);
+    std::vector<std::uint8_t> EncodePng() const;
+    /// JPEG has no alpha, so the picture is laid on white. `quality` runs from 0 to 100.
+    std::vector<std::uint8_t> EncodeJpeg(int quality) const;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    bool IsEmpty() const { return bytes.empty(); }
+    bool IsOpaque() const;
+
+    /// Clear outside the picture.
+    Color GetPixel(int x, int y) const;
+    /// Does nothing outside the picture.
+    void SetPixel(int x, int y, Color color);
+    /// Replaces the pixels that `patch` covers with its lowest corner at (x, y).
+    void Paste(int x, int y, const Bitmap& patch);
+    /// Fractions are dropped; what lies outside the picture comes out clear.
+    Bitmap Crop(Rect area) const;
+
+    std::span<std::uint8_t> Bytes() { return bytes; }
+    std::span<const std::uint8_t> Bytes() const { return bytes; }
+
+private:
+    bool Contains(int x, int y) const { return x >= 0 && x < width && y >= 0 && y < height; }
+    std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * width + x) * kChannels; }
+
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+};
+
+}  // namespace pavolia

@@ -1,0 +1,48 @@
+// The base of every component that a camera draws.
+#pragma once
+
+#include <array>
+
+#include "engine/graphics/batcher.h"
+#include "engine/scene/component.h"
+
+namespace pavolia {
+
+/// From back to front.
+inline constexpr std::array<std::string_view, 4> kSortingLayers{"Background", "Default", "UI", "Overlay"};
+
+/// Renderers are drawn by sorting layer, then order, then z (lower is nearer), then in the order they were made.
+class Renderer : public Component {
+public:
+    static void Describe(Type<Renderer>& type);
+
+    /// Adds its triangles. It must not change the scene.
+    virtual void Draw(Batcher& batcher) = 0;
+    /// What it covers in its object's own space.
+    virtual Rect LocalBounds() const { return {}; }
+    /// What it covers in the world.
+    Rect Bounds() const;
+    /// Whether a camera had it in view in the last frame drawn.
+    bool IsVisible() const { return visible; }
+
+    std::string sortingLayer = "Default";
+    int sortingOrder = 0;
+    /// Cameras pass it over, because another renderer calls its `Draw`.
+    bool drawnByOther = false;
+
+protected:
+    /// Whether it picks by `Batcher::ShowsLayer` itself, in place of being left out by its own object's layer.
+    virtual bool DrawsOtherObjects() const { return false; }
+
+private:
+    friend class Camera;
+    friend class Display;
+
+    static std::uint64_t NextSerial();
+
+    std::uint64_t serial = NextSerial();
+    bool visible = false;
+    bool seen = false;
+};
+
+}  // namespace pavolia

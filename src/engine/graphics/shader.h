@@ -1,0 +1,46 @@
+// The GLSL function that colours a material's pixels; docs/content.md tells how to write one.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace pavolia {
+
+class Shader {
+public:
+    struct Uniform {
+        enum class Kind { Float, Vector, Texture };
+
+        std::string name;
+        Kind kind;
+        int location;
+    };
+
+    Shader(std::string name, std::string source);
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
+    ~Shader();
+
+    /// `shaders/<path>.glsl`; null if it is missing.
+    static std::shared_ptr<Shader> Load(const std::string& path);
+
+    const std::string& Name() const { return name; }
+
+    /// For the renderer: compiles it if need be and makes it current. False, and logged once, if it is faulty.
+    bool Use() const;
+    /// For the renderer, after `Use`: the properties that it reads.
+    std::span<const Uniform> Uniforms() const { return uniforms; }
+
+private:
+    void Compile() const;
+
+    std::string name;
+    std::string source;
+    mutable bool compiled = false;
+    mutable unsigned program = 0;
+    mutable std::vector<Uniform> uniforms;
+};
+
+}  // namespace pavolia
