@@ -39,6 +39,7 @@ public:
 
 private:
     struct PackedVertex {
+        Vec2 view;
         Vec2 world;
         Vec2 uv;
         Color premultiplied;
@@ -47,19 +48,25 @@ private:
     void Append(std::span<const Vertex> shape, std::span<const std::uint32_t> indices, const Affine& toWorld,
                 const Look& look, Color tint);
     void Flush();
+    const PropertyBlock* Provider(std::string_view property) const;
+    const Texture& TextureFor(std::string_view property) const;
+    Vec4 ValueOf(std::string_view property, Vec4 unset) const;
     void BindProperties(const Shader& shader) const;
-    void SetBlending() const;
+    void SetBlending(bool plain) const;
     void SetClipping() const;
 
     Rect viewportPixels;
     Affine toView;
-    Rect worldInView;
     std::uint32_t layers = ~0u;
     int drawCalls = 0;
     int shapesInView = 0;
 
+    Shader plainShader{"plain", "vec4 Shade() { return texture(_MainTex, uv) * tint; }"};
+    Texture white{Bitmap(1, 1, kWhite)};
+
     Look current;
     bool allOpaque = true;
+    std::vector<PackedVertex> incoming;
     std::vector<PackedVertex> vertices;
     std::vector<std::uint32_t> triangles;
 };

@@ -16,7 +16,7 @@ public:
     static constexpr int kChannels = 4;
 
     Bitmap() = default;
-    Bitmap(int width, int height, Color fill = kClear);
+    Bitmap(int columns, int rows, Color fill = kClear);
 
     /// Nothing if the bytes are not a whole PNG or JPEG picture. Safe on any thread.
     static std::optional<Bitmap> Decode(std::span<const std::uint8_t> file);

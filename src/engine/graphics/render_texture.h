@@ -12,10 +12,10 @@ class Material;
 class RenderTexture : public Texture {
 public:
     /// Starts out clear.
-    RenderTexture(int width, int height);
+    RenderTexture(int columns, int rows);
 
     /// Leaves it clear.
-    void Resize(int newWidth, int newHeight);
+    void Resize(int columns, int rows);
     void Clear(Color color);
     /// Replaces all of it with `source`, stretched to fit.
     void Blit(const Texture& source);

@@ -18,7 +18,7 @@ public:
         int location;
     };
 
-    Shader(std::string name, std::string source);
+    Shader(std::string label, std::string glsl);
     Shader(const Shader&) = delete;
     Shader& operator=(const Shader&) = delete;
     ~Shader();

@@ -1,0 +1,16 @@
+// The one OpenGL ES context of the process. Only the engine's source files include this.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+struct SDL_Window;
+
+namespace pavolia::gpu {
+
+/// Opens a window with `flags` and makes its context the one in use. Throws if the system refuses.
+SDL_Window* OpenWindow(const char* title, int width, int height, unsigned flags);
+void CloseWindow();
+/// Makes sure that there is a context: with no window open, one that needs no display.
+void Require();
+
+}  // namespace pavolia::gpu
