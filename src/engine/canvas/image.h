@@ -1,0 +1,50 @@
+// Pictures on a canvas: `Image` shows a sprite, `RawImage` a texture. Without one they are plain colour.
+#pragma once
+
+#include "engine/canvas/graphic.h"
+#include "engine/graphics/sprite.h"
+
+namespace pavolia {
+
+enum class ImageType { Simple, Sliced, Filled };
+/// Where a filled image starts. `Radial` sweeps clockwise from the top.
+enum class FillOrigin { Left, Right, Bottom, Top, Radial };
+
+/// Loaded on an object without a size, it takes the sprite's size and, unless the object has its own, its pivot.
+class Image : public Graphic {
+public:
+    static void Describe(Type<Image>& type);
+
+    const Texture* MainTexture() const override;
+    void FillMesh(Mesh& mesh) override;
+    void SetNativeSize() override;
+
+    Shared<Sprite> sprite;
+    ImageType type = ImageType::Simple;
+    bool preserveAspect = false;
+    FillOrigin fillOrigin = FillOrigin::Left;
+    float fillAmount = 1;
+
+protected:
+    void OnLoaded() override;
+
+private:
+    Rect PictureArea() const;
+};
+
+class RawImage : public Graphic {
+public:
+    static void Describe(Type<RawImage>& type);
+
+    const Texture* MainTexture() const override { return texture.get(); }
+    void FillMesh(Mesh& mesh) override;
+    void SetNativeSize() override;
+
+    Shared<Texture> texture;
+    Rect uvRect = kWholeTexture;
+
+protected:
+    void OnLoaded() override;
+};
+
+}  // namespace pavolia

@@ -1,0 +1,56 @@
+// Words on a canvas, wrapped and aligned in the object's rectangle and drawn at the screen's own resolution.
+#pragma once
+
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/text_layout.h"
+
+namespace pavolia {
+
+class GlyphAtlas;
+
+class Text : public Graphic {
+public:
+    static void Describe(Type<Text>& type);
+    Text();
+
+    /// Where the letters stand now. It is worked out again only when something has changed.
+    const TextLayout& Layout();
+
+    const Texture* MainTexture() const override;
+    void FillMesh(Mesh& mesh) override;
+
+    /// UTF-8, with `<b>`, `<color=#rrggbb>` and `<size=40>` markup.
+    std::string text;
+    int fontSize = 32;
+    Alignment alignment = Alignment::Center;
+    bool bold = false;
+    bool wrap = true;
+    float lineSpacing = 1;
+    /// A text too big for its rectangle gets smaller, down to `minFontSize`.
+    bool shrinkToFit = true;
+    int minFontSize = 16;
+    float outlineWidth = 0;
+    Color outlineColor = kWhite;
+
+private:
+    struct Quad {
+        Rect area;
+        Rect uv;
+        std::optional<Color> color;
+        bool isOutline = false;
+    };
+
+    void PlaceGlyphs(float scaleFactor);
+    bool TryPlaceGlyphs(float density);
+
+    std::string laidOutText;
+    TextStyle laidOutStyle;
+    TextLayout layout;
+
+    Shared<GlyphAtlas> atlas;
+    std::vector<Quad> quads;
+    float quadsScaleFactor = 0;  ///< 0 while the quads are out of date.
+    float quadsOutlineWidth = 0;
+};
+
+}  // namespace pavolia
