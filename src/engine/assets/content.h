@@ -1,0 +1,40 @@
+// Finds and reads files: the baked content by its relative paths, and any local file by its full one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/data.h"
+
+namespace pavolia {
+
+/// The outcome of reading a local file.
+struct FileRead {
+    std::string bytes;
+    /// Empty when all went well; otherwise it names the file.
+    std::string error;
+};
+
+/// Safe from any thread.
+FileRead ReadFile(const std::string& fullPath);
+
+/// Makes the folders on the way, and replaces the file in one synced step: whatever happens, it is the old or the
+/// new one. Returns an error text, empty when all went well.
+[[nodiscard]] std::string WriteFile(const std::string& fullPath, std::string_view bytes);
+
+class Content {
+public:
+    /// Where the build puts the baked content: beside the folder of the running program.
+    static std::string BakedDir();
+    /// The full path of a content file such as "sounds/UI/shiny.ogg".
+    static std::optional<std::string> Find(const std::string& relativePath);
+    /// The sorted names of the files anywhere below `folder` that end in `extension`, without either.
+    static std::vector<std::string> List(const std::string& folder, const std::string& extension);
+    /// None when there is no such file; throws a `ContentError` when it is not YAML.
+    static std::optional<Data> ReadYaml(const std::string& relativePath);
+    /// The folder of the pictures that the game reads as files, with a closing slash.
+    static std::string StreamingDir();
+};
+
+}  // namespace pavolia

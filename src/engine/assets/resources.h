@@ -1,0 +1,44 @@
+// The built-in resources by path. Assets are shared by count: one that nobody holds is read afresh.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace pavolia {
+
+template <class T>
+using Shared = std::shared_ptr<T>;
+
+class Resources {
+public:
+    /// None when there is no such asset. An asset type offers `static Shared<T> Load(const std::string& path)`.
+    template <class T>
+    static Shared<T> Load(const std::string& path) {
+        if (auto held = FindHeld(typeid(T), path)) return std::static_pointer_cast<T>(held);
+        Shared<T> asset = T::Load(path);
+        Remember(typeid(T), path, asset);
+        return asset;
+    }
+
+    /// Lets go of what is kept only to be quick, such as parsed templates.
+    static void FreeUnused();
+    /// Keeps `asset` until the next `FreeUnused`, for what is cheap to keep and asked for often.
+    static void KeepForNow(Shared<void> asset);
+    /// Every path that was asked for in vain, once each.
+    static const std::vector<std::string>& Missing();
+
+private:
+    static Shared<void> FindHeld(const std::type_info& type, const std::string& path);
+    static void Remember(const std::type_info& type, const std::string& path, const Shared<void>& asset);
+};
+
+/// A text from `texts/`, named without its ending (.csv, .xml or .txt).
+struct TextAsset {
+    static Shared<TextAsset> Load(const std::string& path);
+
+    std::string text;
+};
+
+}  // namespace pavolia

@@ -1,0 +1,123 @@
+#include "engine/scene/scene_builder.h"
+
+#include "engine/scene/type.h"
+
+namespace pavolia {
+namespace {
+
+void ReadPlacement(SceneObject& object, const Data& data) {
+    if (const Data* anchor = data.Find("anchor")) {
+        const Vec4 box = anchor->Items().size() == 2 ? Vec4(anchor->AsVec2(), anchor->AsVec2()) : anchor->AsVec4();
+        object.SetAnchors({box[0], box[1]}, {box[2], box[3]});
+    }
+    if (const Data* pivot = data.Find("pivot")) object.SetPivot(pivot->AsVec2());
+    if (const Data* size = data.Find("size")) object.SetSizeDelta(size->AsVec2());
+    if (const Data* position = data.Find("position")) {
+        object.SetLocalPosition(position->AsVec3());
+        object.SetAnchoredPosition(position->AsVec3());
+    }
+    if (const Data* rotation = data.Find("rotation")) object.SetLocalRotation(rotation->AsFloat());
+    if (const Data* scale = data.Find("scale")) object.SetLocalScale(scale->AsVec3(1));
+}
+
+}  // namespace
+
+std::vector<Ref<SceneObject>> SceneBuilder::Build(std::span<const Data> objects, Ref<SceneObject> parent) {
+    SceneBuilder builder;
+    try {
+        for (const Data& data : objects) builder.MakeObject(builder.NewRoot(), data);
+        for (const auto& [component, fields] : builder.unread_) {
+            const Linker linker{component->Object(), builder.roots_};
+            TypeInfo::Of(*component).ReadFields(dynamic_cast<void*>(component.Get()), *fields, linker);
+        }
+        builder.Wake(parent);
+    } catch (const ContentError&) {
+        for (const auto& root : builder.roots_) root->DestroyNow();
+        throw;
+    }
+    return builder.roots_;
+}
+
+Ref<SceneObject> SceneBuilder::Copy(const SceneObject& original, Ref<SceneObject> parent) {
+    SceneBuilder builder;
+    Relinker relinker;
+    builder.CopyObject(original, builder.NewRoot(), relinker);
+    for (const auto& [from, to] : builder.copies_) {
+        TypeInfo::Of(*from).CopyFields(dynamic_cast<void*>(from.Get()), dynamic_cast<void*>(to.Get()), relinker);
+    }
+    builder.Wake(parent);
+    return builder.roots_.front();
+}
+
+SceneObject& SceneBuilder::NewRoot() {
+    SceneObject& root = *roots_.emplace_back(SceneObject::Create(""));
+    root.dormant_ = true;
+    root.RefreshActive();
+    return root;
+}
+
+void SceneBuilder::MakeObject(SceneObject& object, const Data& data) {
+    data.AllowOnly({"name", "active", "tag", "layer", "position", "rotation", "scale", "size", "pivot", "anchor",
+                    "components", "children"});
+    if (const Data* name = data.Find("name")) object.name = name->AsString();
+    if (const Data* active = data.Find("active")) object.active_ = active->AsBool();
+    if (const Data* tag = data.Find("tag")) object.tag = tag->AsString();
+    if (const Data* layer = data.Find("layer")) {
+        const auto index = LayerByName(layer->AsString());
+        if (!index) layer->Fail(fmt::format("unknown layer '{}'", layer->AsString()));
+        object.layer = *index;
+    }
+    ReadPlacement(object, data);
+    if (const Data* components = data.Find("components")) {
+        for (const auto& [key, fields] : components->Entries()) MakeComponent(object, key, fields);
+    }
+    if (const Data* children = data.Find("children")) {
+        for (const Data& child : children->Items()) MakeObject(*SceneObject::Create("", &object), child);
+    }
+}
+
+void SceneBuilder::MakeComponent(SceneObject& object, const std::string& key, const Data& fields) {
+    const TypeInfo* type = TypeInfo::ByName(key.substr(0, key.find('#')));
+    if (!type || !type->create) fields.Fail(fmt::format("unknown component '{}'", key));
+    object.Attach(type->create());
+    unread_.push_back({object.components_.back(), &fields});
+}
+
+void SceneBuilder::CopyObject(const SceneObject& original, SceneObject& copy, Relinker& relinker) {
+    relinker.Pair(original, copy);
+    copy.name = original.name;
+    copy.tag = original.tag;
+    copy.layer = original.layer;
+    copy.active_ = original.active_;
+    copy.SetAnchors(original.anchorMin_, original.anchorMax_);
+    copy.SetPivot(original.pivot_);
+    copy.SetSizeDelta(original.sizeDelta_);
+    copy.SetAnchoredPosition(original.anchoredPosition_);
+    copy.z_ = original.z_;
+    copy.SetLocalRotation(original.rotation_);
+    copy.SetLocalScale(original.scale_);
+    for (const auto& component : original.components_) {
+        const TypeInfo& type = TypeInfo::Of(*component);
+        if (!type.create) continue;
+        copy.Attach(type.create());
+        relinker.Pair(*component, *copy.components_.back());
+        copies_.emplace_back(component, copy.components_.back());
+    }
+    for (const auto& child : original.children_) CopyObject(*child, *SceneObject::Create("", &copy), relinker);
+}
+
+void SceneBuilder::Wake(Ref<SceneObject> parent) {
+    std::vector<Ref<Component>> components;
+    for (const auto& root : roots_) {
+        root->SetParent(parent, Keep::LocalPose);
+        root->CollectComponents(components, true);
+    }
+    for (const auto& component : components) component->OnLoaded();
+    for (const auto& root : roots_) {
+        root->dormant_ = false;
+        root->MarkActive();
+    }
+    SceneObject::RunActivationHooks(components);
+}
+
+}  // namespace pavolia

@@ -1,0 +1,83 @@
+#include "engine/scene/scenes.h"
+
+#include "engine/assets/content.h"
+#include "engine/scene/scene_builder.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "engine/system/application.h"
+#include "engine/system/background.h"
+#include "engine/system/global.h"
+
+namespace pavolia {
+namespace {
+
+struct SceneLoad : Tracked {
+    std::string name;
+    LoadMode mode;
+    std::future<std::optional<Data>> file;
+};
+
+struct SceneState {
+    std::vector<std::unique_ptr<SceneLoad>> loads;
+    std::string activeName;
+    int activeIndex = -1;
+    Event<const std::string&, LoadMode> onLoaded;
+};
+
+std::string FileOf(const std::string& scene) { return "scenes/" + scene + ".yaml"; }
+
+void PutUp(SceneLoad& load) {
+    const std::optional<Data> file = load.file.get();
+    if (!file) throw ContentError(fmt::format("there is no scene '{}'", load.name));
+    std::vector<Data> objects;
+    for (const Data& object : file->Items()) objects.push_back(Template::Expand(object));
+
+    SceneState& state = Global<SceneState>();
+    if (load.mode == LoadMode::Single) {
+        Global<World>().ClearScene();
+        const auto order = Scenes::Order();
+        const auto place = std::ranges::find(order, load.name);
+        state.activeName = load.name;
+        state.activeIndex = place == order.end() ? -1 : static_cast<int>(place - order.begin());
+    }
+    SceneBuilder::Build(objects);
+    state.onLoaded.Raise(load.name, load.mode);
+}
+
+}  // namespace
+
+Waiting Scenes::Load(const std::string& name, LoadMode mode) {
+    SceneLoad& load = *Global<SceneState>().loads.emplace_back(std::make_unique<SceneLoad>());
+    load.name = name;
+    load.mode = mode;
+    load.file = InBackground([path = FileOf(name)] { return Content::ReadYaml(path); });
+    return UntilGone(&load);
+}
+
+void Scenes::FinishLoads() {
+    for (const auto& load : std::exchange(Global<SceneState>().loads, {})) {
+        try {
+            PutUp(*load);
+        } catch (const ContentError& error) {
+            LogError("{}", error.what());
+            Application::Quit(EXIT_FAILURE);
+        }
+    }
+}
+
+const std::string& Scenes::ActiveName() { return Global<SceneState>().activeName; }
+
+int Scenes::ActiveIndex() { return Global<SceneState>().activeIndex; }
+
+std::vector<std::string> Scenes::Order() {
+    const Data list = Content::ReadYaml("scenes.yaml").value_or(Data());
+    std::vector<std::string> names;
+    for (const Data& name : list.Items()) names.push_back(name.AsString());
+    return names;
+}
+
+bool Scenes::Exists(const std::string& name) { return Content::Find(FileOf(name)).has_value(); }
+
+Event<const std::string&, LoadMode>& Scenes::OnLoaded() { return Global<SceneState>().onLoaded; }
+
+}  // namespace pavolia

@@ -1,0 +1,71 @@
+#include "engine/system/engine.h"
+
+#include <stdexcept>
+
+#include "engine/scene/routine.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/system/clock.h"
+#include "engine/system/global.h"
+#include "engine/system/main_thread.h"
+#include "engine/tween/tween.h"
+
+namespace pavolia {
+namespace {
+
+std::optional<EngineOptions> runningOptions;
+std::vector<std::function<void()>> globalReleases;
+
+}  // namespace
+
+void detail::ReleaseWithEngine(std::function<void()> release) { globalReleases.push_back(std::move(release)); }
+
+Engine::Engine(EngineOptions options) {
+    if (runningOptions) throw std::logic_error("an engine is already running");
+    runningOptions = std::move(options);
+}
+
+Engine::~Engine() {
+    Global<World>().Clear();
+    while (!globalReleases.empty()) {
+        const auto release = std::move(globalReleases.back());
+        globalReleases.pop_back();
+        release();
+    }
+    MainThread::DropPosted();
+    runningOptions.reset();
+}
+
+const EngineOptions& Engine::Options() {
+    if (!runningOptions) throw std::logic_error("no engine is running");
+    return *runningOptions;
+}
+
+void Engine::Step(float seconds, const std::function<void()>& draw) {
+    World& world = Global<World>();
+    Time::Advance(seconds);
+    MainThread::RunPosted();
+    Scenes::FinishLoads();
+
+    world.RunFirstFrames();
+    StepPhysics();
+    world.RunHook(&Component::Tick);
+    Global<RoutineScheduler>().ResumeDue();
+    tween::StepAll();
+
+    world.RunHook(&Component::LateTick);
+    // What this frame has brought in sets itself up before it is first seen.
+    world.RunFirstFrames();
+
+    if (draw) draw();
+    Global<RoutineScheduler>().ResumeAtEndOfFrame();
+    world.EndFrame();
+}
+
+void Engine::StepPhysics() {
+    for (physicsDebt_ += Time::Delta(); physicsDebt_ >= Time::kPhysicsStep; physicsDebt_ -= Time::kPhysicsStep) {
+        Global<World>().RunHook(&Component::PhysicsTick);
+    }
+}
+
+}  // namespace pavolia

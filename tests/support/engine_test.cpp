@@ -1,0 +1,81 @@
+#include "support/engine_test.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/content.h"
+#include "engine/scene/scene_builder.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+
+namespace pavolia {
+namespace fs = std::filesystem;
+
+EngineTest::EngineTest(Platform platform) : folder_(fs::temp_directory_path() / "pavolia-test-XXXXXX") {
+    if (!mkdtemp(folder_.data())) throw std::runtime_error("cannot make a folder for the test");
+    SetLogSink([this](LogLevel level, const std::string& line) {
+        lines_.push_back(line);
+        if (level == LogLevel::Error) errors_.push_back(line);
+    });
+    options.contentDirs = {folder_ + "/content", Content::BakedDir()};
+    options.dataDir = folder_ + "/data";
+    options.platform = platform;
+    options.openUrl = [this](const std::string& url) { openedUrls.push_back(url); };
+    Restart();
+}
+
+EngineTest::~EngineTest() {
+    engine.reset();
+    SetLogSink({});
+    EXPECT_THAT(errors_, ::testing::IsEmpty());
+    fs::remove_all(folder_);
+}
+
+void EngineTest::Restart() {
+    engine.reset();
+    engine.emplace(options);
+}
+
+void EngineTest::AddFile(const std::string& relativePath, const std::string& bytes) {
+    const fs::path path = fs::path(folder_) / "content" / relativePath;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+Ref<SceneObject> EngineTest::Build(const std::string& yaml) {
+    const Data file = Data::Parse(yaml, "test");
+    std::vector<Data> objects;
+    for (const Data& object : file.Items()) objects.push_back(Template::Expand(object));
+    return SceneBuilder::Build(objects).at(0);
+}
+
+void EngineTest::LoadScene(const std::string& name) {
+    Scenes::Load(name);
+    Step();
+}
+
+Ref<SceneObject> EngineTest::Find(const std::string& name) {
+    for (const auto& root : SceneObject::Roots()) {
+        if (const auto found = root->name == name ? root : root->FindDescendant(name)) return found;
+    }
+    throw std::runtime_error("no object " + name);
+}
+
+void EngineTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine->Step(frameTime);
+}
+
+void EngineTest::RunFor(float seconds) { Step(static_cast<int>(std::lround(seconds / frameTime))); }
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (; seconds > 0 && !condition(); seconds -= frameTime) Step();
+    return condition();
+}
+
+std::vector<std::string> EngineTest::TakeErrors() { return std::exchange(errors_, {}); }
+
+bool EngineTest::Logged(const std::string& text) const {
+    return std::ranges::any_of(lines_, [&](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+}  // namespace pavolia

@@ -1,0 +1,60 @@
+// The fixture of most tests: a fresh engine on a stepped clock, with the baked content and the test's own files.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/system/engine.h"
+
+namespace pavolia {
+
+/// A test fails if an error is logged that it has not taken with `TakeErrors`.
+class EngineTest : public ::testing::Test {
+protected:
+    explicit EngineTest(Platform platform = Platform::Desktop);
+    ~EngineTest() override;
+
+    /// Ends the engine and starts another with `options`; the data folder stays.
+    void Restart();
+
+    /// Adds a content file, such as "templates/Door.yaml", that hides any baked one of the same name.
+    void AddFile(const std::string& relativePath, const std::string& bytes);
+    /// Builds a list of objects, written as in a scene file, and gives the first.
+    Ref<SceneObject> Build(const std::string& yaml);
+    /// Loads a scene and runs its first frame.
+    void LoadScene(const std::string& name);
+
+    /// By name, active or not; throws when there is none.
+    static Ref<SceneObject> Find(const std::string& name);
+    template <class T>
+    static Ref<T> Get(const std::string& objectName) {
+        return Find(objectName)->GetComponent<T>();
+    }
+
+    void Step(int frames = 1);
+    void RunFor(float seconds);
+    /// Tells whether `condition` came true in time.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
+
+    std::vector<std::string> TakeErrors();
+    /// Whether any line so far, of any level, contains `text`.
+    bool Logged(const std::string& text) const;
+
+    float frameTime = 1.0f / 60;
+    EngineOptions options;
+    std::optional<Engine> engine;
+    std::vector<std::string> openedUrls;
+
+private:
+    std::string folder_;
+    std::vector<std::string> lines_;
+    std::vector<std::string> errors_;
+};
+
+}  // namespace pavolia
