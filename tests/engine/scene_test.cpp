@@ -16,7 +16,9 @@ struct Diary {
     std::string text;
 };
 
-std::string TakeDiary() { return std::exchange(Global<Diary>().text, ""); }
+std::string TakeDiary() {
+    return std::exchange(Global<Diary>().text, "");
+}
 
 class Probe : public Component {
 public:

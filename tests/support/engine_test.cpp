@@ -65,14 +65,18 @@ void EngineTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine->Step(frameTime);
 }
 
-void EngineTest::RunFor(float seconds) { Step(static_cast<int>(std::lround(seconds / frameTime))); }
+void EngineTest::RunFor(float seconds) {
+    Step(static_cast<int>(std::lround(seconds / frameTime)));
+}
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
     for (; seconds > 0 && !condition(); seconds -= frameTime) Step();
     return condition();
 }
 
-std::vector<std::string> EngineTest::TakeErrors() { return std::exchange(errors_, {}); }
+std::vector<std::string> EngineTest::TakeErrors() {
+    return std::exchange(errors_, {});
+}
 
 bool EngineTest::Logged(const std::string& text) const {
     return std::ranges::any_of(lines_, [&](const std::string& line) { return line.find(text) != line.npos; });

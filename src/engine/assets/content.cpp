@@ -69,7 +69,9 @@ std::string WriteFile(const std::string& fullPath, std::string_view bytes) {
     return "";
 }
 
-std::string Content::BakedDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content"; }
+std::string Content::BakedDir() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+}
 
 std::optional<std::string> Content::Find(const std::string& relativePath) {
     for (const std::string& dir : Engine::Options().contentDirs) {
@@ -100,6 +102,8 @@ std::optional<Data> Content::ReadYaml(const std::string& relativePath) {
     return Data::Parse(file.bytes, relativePath);
 }
 
-std::string Content::StreamingDir() { return Find("streaming").value_or("streaming") + "/"; }
+std::string Content::StreamingDir() {
+    return Find("streaming").value_or("streaming") + "/";
+}
 
 }  // namespace pavolia

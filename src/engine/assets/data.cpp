@@ -77,7 +77,9 @@ Data Data::NewList(std::vector<Data> items) const {
     return data;
 }
 
-Data Data::NewMap() const { return New(Kind::Map); }
+Data Data::NewMap() const {
+    return New(Kind::Map);
+}
 
 void Data::Expect(Kind kind, const char* what) const {
     if (kind_ == kind || IsNull()) return;
@@ -178,7 +180,9 @@ const Data* Data::Find(std::string_view key) const {
     return entry == entries_.end() ? nullptr : &entry->second;
 }
 
-Data* Data::Find(std::string_view key) { return const_cast<Data*>(std::as_const(*this).Find(key)); }
+Data* Data::Find(std::string_view key) {
+    return const_cast<Data*>(std::as_const(*this).Find(key));
+}
 
 const Data& Data::operator[](std::string_view key) const {
     const Data* value = Find(key);
@@ -201,8 +205,12 @@ void Data::AllowOnly(std::initializer_list<std::string_view> keys) const {
     }
 }
 
-std::string Data::Place() const { return fmt::format("{}:{}", file_ ? *file_ : "?", line_); }
+std::string Data::Place() const {
+    return fmt::format("{}:{}", file_ ? *file_ : "?", line_);
+}
 
-void Data::Fail(const std::string& message) const { throw ContentError(fmt::format("{}: {}", Place(), message)); }
+void Data::Fail(const std::string& message) const {
+    throw ContentError(fmt::format("{}: {}", Place(), message));
+}
 
 }  // namespace pavolia

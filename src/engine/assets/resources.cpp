@@ -24,9 +24,13 @@ void Resources::FreeUnused() {
     std::erase_if(store.assets, [](const auto& entry) { return entry.second.expired(); });
 }
 
-void Resources::KeepForNow(Shared<void> asset) { Global<Store>().kept.push_back(std::move(asset)); }
+void Resources::KeepForNow(Shared<void> asset) {
+    Global<Store>().kept.push_back(std::move(asset));
+}
 
-const std::vector<std::string>& Resources::Missing() { return Global<Store>().missing; }
+const std::vector<std::string>& Resources::Missing() {
+    return Global<Store>().missing;
+}
 
 Shared<void> Resources::FindHeld(const std::type_info& type, const std::string& path) {
     const auto& assets = Global<Store>().assets;

@@ -23,7 +23,9 @@ void Component::SetEnabled(bool enabled) {
     RefreshRunning();
 }
 
-void Component::Destroy() { Global<World>().DestroyLater(this, 0); }
+void Component::Destroy() {
+    Global<World>().DestroyLater(this, 0);
+}
 
 void Component::DestroyNow() {
     if (ending_) return;
@@ -56,17 +58,21 @@ void Component::CallLater(const std::string& method, float seconds) {
     Global<RoutineScheduler>().Start(*this, WaitThen(seconds, [this, method] { Call(method); }), method);
 }
 
-void Component::CancelCall(const std::string& method) { Global<RoutineScheduler>().Stop(*this, method); }
+void Component::CancelCall(const std::string& method) {
+    Global<RoutineScheduler>().Stop(*this, method);
+}
 
 std::any Component::CallWith(std::string_view method, std::span<const Argument> arguments) {
     const TypeInfo& type = TypeInfo::Of(*this);
     const MethodInfo* found = type.FindMethod(method, arguments);
-    if (!found) throw std::invalid_argument(fmt::format("{} has no method '{}' for these arguments", type.name, method));
+    if (!found)
+        throw std::invalid_argument(fmt::format("{} has no method '{}' for these arguments", type.name, method));
     return found->call(*this, arguments);
 }
 
 void Component::ReportFault(const std::exception& error) const {
-    LogError("{} on {}: {}", ReadableName(typeid(*this)), object_ ? object_->Path() : "a destroyed object", error.what());
+    LogError("{} on {}: {}", ReadableName(typeid(*this)), object_ ? object_->Path() : "a destroyed object",
+             error.what());
 }
 
 void Component::CreateIfDue() {

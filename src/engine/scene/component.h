@@ -66,7 +66,8 @@ public:
         }
     }
 
-    /// The file or the original has given the whole tree its fields; also on inactive objects, and before any other hook.
+    /// The file or the original has given the whole tree its fields; also on inactive objects, and before any other
+    /// hook.
     virtual void OnLoaded() {}
     /// The object is active for the first time; the component may be disabled.
     virtual void OnCreate() {}

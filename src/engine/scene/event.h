@@ -43,14 +43,13 @@ class Event : public Bindable {
 public:
     /// `handler` takes the event's arguments, or none.
     template <class Handler>
-        requires(!std::is_member_function_pointer_v<Handler>)
-    void Add(Ref<Tracked> owner, Handler handler) {
+    requires(!std::is_member_function_pointer_v<Handler>) void Add(Ref<Tracked> owner, Handler handler) {
         Append(owner, {}, std::move(handler));
     }
 
     /// `receiver` is a pointer or a `Ref`.
     template <class Receiver, class Method>
-        requires std::is_member_function_pointer_v<Method>
+    requires std::is_member_function_pointer_v<Method>
     void Add(const Receiver& receiver, Method method) {
         auto* target = &*receiver;
         Append(target, KeyOf(method), std::bind_front(method, target));

@@ -56,15 +56,25 @@ bool Waiting::IsOver() const {
     return false;
 }
 
-Waiting Wait(float seconds) { return {Waiting::Kind::GameTime, Time::Now() + seconds}; }
+Waiting Wait(float seconds) {
+    return {Waiting::Kind::GameTime, Time::Now() + seconds};
+}
 
-Waiting WaitReal(float seconds) { return {Waiting::Kind::RealTime, Time::RealNow() + seconds}; }
+Waiting WaitReal(float seconds) {
+    return {Waiting::Kind::RealTime, Time::RealNow() + seconds};
+}
 
-Waiting NextFrame() { return Wait(0); }
+Waiting NextFrame() {
+    return Wait(0);
+}
 
-Waiting EndOfFrame() { return {Waiting::Kind::EndOfFrame}; }
+Waiting EndOfFrame() {
+    return {Waiting::Kind::EndOfFrame};
+}
 
-Waiting UntilGone(Ref<Tracked> subject) { return {Waiting::Kind::Gone, 0, subject}; }
+Waiting UntilGone(Ref<Tracked> subject) {
+    return {Waiting::Kind::Gone, 0, subject};
+}
 
 RoutineScheduler::RoutineScheduler() = default;
 RoutineScheduler::~RoutineScheduler() = default;

@@ -61,7 +61,8 @@ class Waiting {
 public:
     enum class Kind { GameTime, RealTime, EndOfFrame, Gone };
 
-    Waiting(Kind kind, double until = 0, Ref<Tracked> subject = nullptr) : kind_(kind), until_(until), subject_(subject) {}
+    Waiting(Kind kind, double until = 0, Ref<Tracked> subject = nullptr)
+        : kind_(kind), until_(until), subject_(subject) {}
 
     bool await_ready() const { return kind_ == Kind::Gone && !subject_; }
     void await_suspend(Routine::Coroutine waiting) const;

@@ -51,12 +51,17 @@ Ref<SceneObject> SceneObject::Find(std::string_view nameOrPath) {
 }
 
 Ref<SceneObject> SceneObject::FindWithTag(std::string_view tag) {
-    return SearchActive(Roots(), true, [tag](Ref<SceneObject> object) { return object->tag == tag ? object : nullptr; });
+    return SearchActive(Roots(), true,
+                        [tag](Ref<SceneObject> object) { return object->tag == tag ? object : nullptr; });
 }
 
-const Objects& SceneObject::Roots() { return Global<World>().roots; }
+const Objects& SceneObject::Roots() {
+    return Global<World>().roots;
+}
 
-std::string SceneObject::Path() const { return (parent_ ? parent_->Path() : "") + "/" + name; }
+std::string SceneObject::Path() const {
+    return (parent_ ? parent_->Path() : "") + "/" + name;
+}
 
 void SceneObject::SetLayerWithChildren(int newLayer) {
     layer = newLayer;
@@ -94,7 +99,9 @@ void SceneObject::RunActivationHooks(const std::vector<Ref<Component>>& componen
     }
 }
 
-void SceneObject::DestroyAfter(float seconds) { Global<World>().DestroyLater(this, seconds); }
+void SceneObject::DestroyAfter(float seconds) {
+    Global<World>().DestroyLater(this, seconds);
+}
 
 void SceneObject::DestroyNow() {
     if (std::exchange(ending_, true)) return;
@@ -122,9 +129,13 @@ void SceneObject::KeepAcrossScenes() {
     kept_ = true;
 }
 
-Ref<SceneObject> SceneObject::Copy(Ref<SceneObject> parent) const { return SceneBuilder::Copy(*this, parent); }
+Ref<SceneObject> SceneObject::Copy(Ref<SceneObject> parent) const {
+    return SceneBuilder::Copy(*this, parent);
+}
 
-Objects& SceneObject::Siblings() const { return parent_ ? parent_->children_ : Global<World>().roots; }
+Objects& SceneObject::Siblings() const {
+    return parent_ ? parent_->children_ : Global<World>().roots;
+}
 
 void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
     if (parent == parent_ || ending_) return;

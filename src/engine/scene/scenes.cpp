@@ -24,7 +24,9 @@ struct SceneState {
     Event<const std::string&, LoadMode> onLoaded;
 };
 
-std::string FileOf(const std::string& scene) { return "scenes/" + scene + ".yaml"; }
+std::string FileOf(const std::string& scene) {
+    return "scenes/" + scene + ".yaml";
+}
 
 void PutUp(SceneLoad& load) {
     const std::optional<Data> file = load.file.get();
@@ -65,9 +67,13 @@ void Scenes::FinishLoads() {
     }
 }
 
-const std::string& Scenes::ActiveName() { return Global<SceneState>().activeName; }
+const std::string& Scenes::ActiveName() {
+    return Global<SceneState>().activeName;
+}
 
-int Scenes::ActiveIndex() { return Global<SceneState>().activeIndex; }
+int Scenes::ActiveIndex() {
+    return Global<SceneState>().activeIndex;
+}
 
 std::vector<std::string> Scenes::Order() {
     const Data list = Content::ReadYaml("scenes.yaml").value_or(Data());
@@ -76,8 +82,12 @@ std::vector<std::string> Scenes::Order() {
     return names;
 }
 
-bool Scenes::Exists(const std::string& name) { return Content::Find(FileOf(name)).has_value(); }
+bool Scenes::Exists(const std::string& name) {
+    return Content::Find(FileOf(name)).has_value();
+}
 
-Event<const std::string&, LoadMode>& Scenes::OnLoaded() { return Global<SceneState>().onLoaded; }
+Event<const std::string&, LoadMode>& Scenes::OnLoaded() {
+    return Global<SceneState>().onLoaded;
+}
 
 }  // namespace pavolia

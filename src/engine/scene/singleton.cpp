@@ -4,6 +4,8 @@
 
 namespace pavolia {
 
-std::string SingletonName(const std::type_info& type) { return "[" + ReadableName(type) + "]"; }
+std::string SingletonName(const std::type_info& type) {
+    return "[" + ReadableName(type) + "]";
+}
 
 }  // namespace pavolia

@@ -50,7 +50,8 @@ Bindable::Listener ReadListener(const Data& data, const Signature& signature, co
     for (const auto& target : candidates) {
         if (component && TypeInfo::Of(*target).name != component->AsString()) continue;
         if (const MethodInfo* method = MethodForListener(*target, data, signature)) {
-            return {target, method, with ? method->readArgument(*with, linker) : nullptr, !enabled || enabled->AsBool()};
+            return {target, method, with ? method->readArgument(*with, linker) : nullptr,
+                    !enabled || enabled->AsBool()};
         }
     }
     data.Fail(fmt::format("nothing on {} has a method '{}' that takes {}", object.Path(), data["call"].AsString(),
@@ -161,23 +162,41 @@ void TypeInfo::CopyFields(const void* from, void* to, const Relinker& relinker) 
 
 namespace detail {
 
-void ReadValue(const Data& data, bool& value, const Linker&) { value = data.AsBool(); }
+void ReadValue(const Data& data, bool& value, const Linker&) {
+    value = data.AsBool();
+}
 
-void ReadValue(const Data& data, int& value, const Linker&) { value = data.AsInt(); }
+void ReadValue(const Data& data, int& value, const Linker&) {
+    value = data.AsInt();
+}
 
-void ReadValue(const Data& data, float& value, const Linker&) { value = data.AsFloat(); }
+void ReadValue(const Data& data, float& value, const Linker&) {
+    value = data.AsFloat();
+}
 
-void ReadValue(const Data& data, std::string& value, const Linker&) { value = data.AsString(); }
+void ReadValue(const Data& data, std::string& value, const Linker&) {
+    value = data.AsString();
+}
 
-void ReadValue(const Data& data, Vec2& value, const Linker&) { value = data.AsVec2(); }
+void ReadValue(const Data& data, Vec2& value, const Linker&) {
+    value = data.AsVec2();
+}
 
-void ReadValue(const Data& data, Vec3& value, const Linker&) { value = data.AsVec3(); }
+void ReadValue(const Data& data, Vec3& value, const Linker&) {
+    value = data.AsVec3();
+}
 
-void ReadValue(const Data& data, Vec4& value, const Linker&) { value = data.AsVec4(); }
+void ReadValue(const Data& data, Vec4& value, const Linker&) {
+    value = data.AsVec4();
+}
 
-void ReadValue(const Data& data, Color& value, const Linker&) { value = data.AsColor(); }
+void ReadValue(const Data& data, Color& value, const Linker&) {
+    value = data.AsColor();
+}
 
-void ReadValue(const Data& data, Rect& value, const Linker&) { value = data.AsRect(); }
+void ReadValue(const Data& data, Rect& value, const Linker&) {
+    value = data.AsRect();
+}
 
 void ReadValue(const Data& data, LayerMask& value, const Linker&) {
     value.bits = 0;

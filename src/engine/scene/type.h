@@ -97,7 +97,9 @@ template <template <class...> class Family, class... Args>
 inline constexpr bool kIsA<Family<Args...>, Family> = true;
 
 template <class T>
-concept Described = requires { &T::Describe; };
+concept Described = requires {
+    &T::Describe;
+};
 
 void ReadValue(const Data& data, bool& value, const Linker&);
 void ReadValue(const Data& data, int& value, const Linker&);
@@ -130,14 +132,18 @@ void ReadValue(const Data& data, Ref<T>& value, const Linker& linker) {
 }
 
 template <class T>
-    requires requires { T::Load(""); }
+requires requires {
+    T::Load("");
+}
 void ReadValue(const Data& data, Shared<T>& value, const Linker&) {
     value = data.IsNull() ? nullptr : Resources::Load<T>(data.AsString());
     if (!value && !data.IsNull()) LogError("{}: no {} '{}'", data.Place(), ReadableName(typeid(T)), data.AsString());
 }
 
 template <class E>
-    requires requires(E value) { NamesOf(value); }
+requires requires(E value) {
+    NamesOf(value);
+}
 void ReadValue(const Data& data, E& value, const Linker&) {
     std::string choices;
     for (const auto& [name, member] : NamesOf(value)) {
@@ -148,8 +154,9 @@ void ReadValue(const Data& data, E& value, const Linker&) {
 }
 
 template <class T>
-    requires(!std::derived_from<T, Tracked> && (Described<T> || requires(T value, Data data) { value.Read(data); }))
-void ReadValue(const Data& data, T& value, const Linker& linker) {
+requires(!std::derived_from<T, Tracked> && (Described<T> || requires(T value, Data data) {
+    value.Read(data);
+})) void ReadValue(const Data& data, T& value, const Linker& linker) {
     if constexpr (requires { value.Read(data); }) {
         value.Read(data);
     } else {
@@ -158,7 +165,9 @@ void ReadValue(const Data& data, T& value, const Linker& linker) {
 }
 
 template <class T>
-concept Readable = requires(const Data& data, T& value, const Linker& linker) { ReadValue(data, value, linker); };
+concept Readable = requires(const Data& data, T& value, const Linker& linker) {
+    ReadValue(data, value, linker);
+};
 
 template <Readable T>
 void ReadValue(const Data& data, std::optional<T>& value, const Linker& linker) {
@@ -228,14 +237,14 @@ public:
 
     template <class Value, class Owner>
     Type& Field(const char* name, Value Owner::*member) {
-        info_.fields.push_back(
-            {name,
-             [member](void* owner, const Data& data, const Linker& linker) {
-                 detail::ReadValue(data, static_cast<T*>(owner)->*member, linker);
-             },
-             [member](const void* from, void* to, const Relinker& relinker) {
-                 detail::CopyValue(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member, relinker);
-             }});
+        info_.fields.push_back({name,
+                                [member](void* owner, const Data& data, const Linker& linker) {
+                                    detail::ReadValue(data, static_cast<T*>(owner)->*member, linker);
+                                },
+                                [member](const void* from, void* to, const Relinker& relinker) {
+                                    detail::CopyValue(static_cast<const T*>(from)->*member,
+                                                      static_cast<T*>(to)->*member, relinker);
+                                }});
         return *this;
     }
 
@@ -253,7 +262,7 @@ public:
 private:
     template <class Result, class... Params, class Pointer>
     Type& AddMethod(const char* name, Pointer method) {
-        const auto call = [method]<std::size_t... I>(std::index_sequence<I...>, Tracked& receiver,
+        const auto call = [method]<std::size_t... I>(std::index_sequence<I...>, Tracked & receiver,
                                                      [[maybe_unused]] std::span<const Argument> arguments) {
             T& self = static_cast<T&>(receiver);
             const auto invoke = [&] { return (self.*method)(*static_cast<Params*>(arguments[I].value)...); };
@@ -304,5 +313,6 @@ const TypeInfo& TypeOf() {
 }  // namespace pavolia
 
 /// Makes a class known by its name.
-#define PAVOLIA_COMPONENT(Name) \
-    [[maybe_unused]] static const bool k##Name##Known = ::pavolia::TypeInfo::Register(typeid(Name), #Name, &::pavolia::TypeOf<Name>)
+#define PAVOLIA_COMPONENT(Name)                         \
+    [[maybe_unused]] static const bool k##Name##Known = \
+        ::pavolia::TypeInfo::Register(typeid(Name), #Name, &::pavolia::TypeOf<Name>)

@@ -9,7 +9,9 @@ void World::Retire(Tracked& thing) {
     if (auto entry = owned_.extract(&thing)) retired_.push_back(std::move(entry.mapped()));
 }
 
-void World::DestroyLater(Ref<Tracked> thing, float seconds) { doomed_.push_back({thing, Time::Now() + seconds}); }
+void World::DestroyLater(Ref<Tracked> thing, float seconds) {
+    doomed_.push_back({thing, Time::Now() + seconds});
+}
 
 void World::Enlist(Component& component) {
     if (!component.started_) starting_.push_back(&component);

@@ -14,11 +14,17 @@ struct ApplicationState {
 
 }  // namespace
 
-Platform Application::Platform() { return Engine::Options().platform; }
+Platform Application::Platform() {
+    return Engine::Options().platform;
+}
 
-const std::string& Application::DataDir() { return Engine::Options().dataDir; }
+const std::string& Application::DataDir() {
+    return Engine::Options().dataDir;
+}
 
-int Application::TargetFrameRate() { return Global<ApplicationState>().targetFrameRate; }
+int Application::TargetFrameRate() {
+    return Global<ApplicationState>().targetFrameRate;
+}
 
 void Application::SetTargetFrameRate(int framesPerSecond) {
     Global<ApplicationState>().targetFrameRate = framesPerSecond;
@@ -33,10 +39,16 @@ void Application::Quit(int status) {
     if (exitStatus.value_or(0) == 0) exitStatus = status;
 }
 
-std::optional<int> Application::ExitStatus() { return Global<ApplicationState>().exitStatus; }
+std::optional<int> Application::ExitStatus() {
+    return Global<ApplicationState>().exitStatus;
+}
 
-Vec2 Screen::Size() { return Global<ApplicationState>().screenSize; }
+Vec2 Screen::Size() {
+    return Global<ApplicationState>().screenSize;
+}
 
-void Screen::SetSize(Vec2 size) { Global<ApplicationState>().screenSize = size; }
+void Screen::SetSize(Vec2 size) {
+    Global<ApplicationState>().screenSize = size;
+}
 
 }  // namespace pavolia

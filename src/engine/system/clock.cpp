@@ -18,19 +18,33 @@ struct Clock {
 
 }  // namespace
 
-double Time::Now() { return Global<Clock>().now; }
+double Time::Now() {
+    return Global<Clock>().now;
+}
 
-float Time::Delta() { return Global<Clock>().delta; }
+float Time::Delta() {
+    return Global<Clock>().delta;
+}
 
-double Time::RealNow() { return Global<Clock>().realNow; }
+double Time::RealNow() {
+    return Global<Clock>().realNow;
+}
 
-float Time::RealDelta() { return Global<Clock>().realDelta; }
+float Time::RealDelta() {
+    return Global<Clock>().realDelta;
+}
 
-std::int64_t Time::Frame() { return Global<Clock>().frame; }
+std::int64_t Time::Frame() {
+    return Global<Clock>().frame;
+}
 
-float Time::Scale() { return Global<Clock>().scale; }
+float Time::Scale() {
+    return Global<Clock>().scale;
+}
 
-void Time::SetScale(float scale) { Global<Clock>().scale = std::max(scale, 0.0f); }
+void Time::SetScale(float scale) {
+    Global<Clock>().scale = std::max(scale, 0.0f);
+}
 
 void Time::Advance(float realSeconds) {
     Clock& clock = Global<Clock>();

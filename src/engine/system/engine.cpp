@@ -18,7 +18,9 @@ std::vector<std::function<void()>> globalReleases;
 
 }  // namespace
 
-void detail::ReleaseWithEngine(std::function<void()> release) { globalReleases.push_back(std::move(release)); }
+void detail::ReleaseWithEngine(std::function<void()> release) {
+    globalReleases.push_back(std::move(release));
+}
 
 Engine::Engine(EngineOptions options) {
     if (runningOptions) throw std::logic_error("an engine is already running");

@@ -28,6 +28,8 @@ void MainThread::RunPosted() {
     for (const auto& call : TakePosted()) Guarded(call);
 }
 
-void MainThread::DropPosted() { TakePosted(); }
+void MainThread::DropPosted() {
+    TakePosted();
+}
 
 }  // namespace pavolia

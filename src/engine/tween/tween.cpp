@@ -110,7 +110,8 @@ struct Tweens {
 std::vector<Tween> TweensOf(Ref<Tracked> target) {
     std::vector<Tween> found;
     for (const auto& tween : Global<Tweens>().all) {
-        if (target && tween->target == target && tween->IsAlive() && !tween->inSequence) found.emplace_back(tween.get());
+        if (target && tween->target == target && tween->IsAlive() && !tween->inSequence)
+            found.emplace_back(tween.get());
     }
     return found;
 }
@@ -169,7 +170,9 @@ void Tween::Complete() const {
     if (state && state->target && state->loops > 0 && state->Seek(state->Length())) state->Finish();
 }
 
-Waiting Tween::operator co_await() const { return UntilGone(state_); }
+Waiting Tween::operator co_await() const {
+    return UntilGone(state_);
+}
 
 Sequence::Sequence(Ref<Tracked> target) : Tween(tween::Custom(target, 0, nullptr)) {}
 
@@ -178,7 +181,9 @@ Sequence Sequence::Append(Tween tween) const {
     return *this;
 }
 
-Sequence Sequence::Join(Tween tween) const { return Insert(state_ ? state_->lastAppendedAt : 0, tween); }
+Sequence Sequence::Join(Tween tween) const {
+    return Insert(state_ ? state_->lastAppendedAt : 0, tween);
+}
 
 Sequence Sequence::Insert(float atSeconds, Tween tween) const {
     if (!state_ || !tween.state_) return *this;
@@ -221,7 +226,9 @@ void Complete(Ref<Tracked> target) {
     for (const Tween& tween : TweensOf(target)) tween.Complete();
 }
 
-bool IsTweening(Ref<Tracked> target) { return !TweensOf(target).empty(); }
+bool IsTweening(Ref<Tracked> target) {
+    return !TweensOf(target).empty();
+}
 
 void StepAll() {
     auto& all = Global<Tweens>().all;

@@ -17,7 +17,8 @@ struct TweenState;
 enum class Loop { Restart, Yoyo, Incremental };
 inline constexpr int kForever = -1;
 
-/// A handle, cheap to copy and harmless once its tween has ended. `co_await` it to wait until it completes or is killed.
+/// A handle, cheap to copy and harmless once its tween has ended. `co_await` it to wait until it completes or is
+/// killed.
 class Tween {
 public:
     Tween() = default;
@@ -85,7 +86,8 @@ Tween To(Ref<Tracked> target, Get get, Set set, Value end, float seconds) {
 template <class Target, class Owner, class Value>
 Tween Field(const Target& target, Value Owner::*member, std::type_identity_t<Value> end, float seconds) {
     auto* owner = &*target;
-    return To(owner, [=] { return owner->*member; }, [=](Value value) { owner->*member = value; }, end, seconds);
+    return To(
+        owner, [=] { return owner->*member; }, [=](Value value) { owner->*member = value; }, end, seconds);
 }
 
 /// Calls `action` after `seconds` unless `owner` is gone by then. Unlike `Component::After`, it outlasts deactivation.
@@ -127,7 +129,8 @@ Tween Fade(const Target& target, float alpha, float seconds) {
     } else {
         value = &faded->color.a;
     }
-    return To(faded, [value] { return *value; }, [value](float now) { *value = now; }, alpha, seconds);
+    return To(
+        faded, [value] { return *value; }, [value](float now) { *value = now; }, alpha, seconds);
 }
 
 /// On any component with a `color`.

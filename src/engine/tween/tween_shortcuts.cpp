@@ -90,49 +90,91 @@ std::string_view FirstToken(std::string_view text) {
     return text.substr(0, length);
 }
 
-bool IsTag(std::string_view token) { return token.size() > 2 && token[0] == '<'; }
+bool IsTag(std::string_view token) {
+    return token.size() > 2 && token[0] == '<';
+}
 
 }  // namespace
 
-Tween Move(Ref<SceneObject> object, Vec3 end, float seconds) { return Whole(*object, kPosition, end, seconds); }
+Tween Move(Ref<SceneObject> object, Vec3 end, float seconds) {
+    return Whole(*object, kPosition, end, seconds);
+}
 
-Tween MoveX(Ref<SceneObject> object, float end, float seconds) { return OneAxis(*object, kPosition, kX, end, seconds); }
+Tween MoveX(Ref<SceneObject> object, float end, float seconds) {
+    return OneAxis(*object, kPosition, kX, end, seconds);
+}
 
-Tween MoveY(Ref<SceneObject> object, float end, float seconds) { return OneAxis(*object, kPosition, kY, end, seconds); }
+Tween MoveY(Ref<SceneObject> object, float end, float seconds) {
+    return OneAxis(*object, kPosition, kY, end, seconds);
+}
 
-Tween LocalMove(Ref<SceneObject> object, Vec3 end, float seconds) { return Whole(*object, kLocalPosition, end, seconds); }
+Tween LocalMove(Ref<SceneObject> object, Vec3 end, float seconds) {
+    return Whole(*object, kLocalPosition, end, seconds);
+}
 
-Tween LocalMoveX(Ref<SceneObject> object, float end, float seconds) { return OneAxis(*object, kLocalPosition, kX, end, seconds); }
+Tween LocalMoveX(Ref<SceneObject> object, float end, float seconds) {
+    return OneAxis(*object, kLocalPosition, kX, end, seconds);
+}
 
-Tween LocalMoveY(Ref<SceneObject> object, float end, float seconds) { return OneAxis(*object, kLocalPosition, kY, end, seconds); }
+Tween LocalMoveY(Ref<SceneObject> object, float end, float seconds) {
+    return OneAxis(*object, kLocalPosition, kY, end, seconds);
+}
 
-Tween Anchor(Ref<SceneObject> object, Vec2 end, float seconds) { return Whole(*object, kAnchored, end, seconds); }
+Tween Anchor(Ref<SceneObject> object, Vec2 end, float seconds) {
+    return Whole(*object, kAnchored, end, seconds);
+}
 
-Tween AnchorX(Ref<SceneObject> object, float end, float seconds) { return OneAxis(*object, kAnchored, kX, end, seconds); }
+Tween AnchorX(Ref<SceneObject> object, float end, float seconds) {
+    return OneAxis(*object, kAnchored, kX, end, seconds);
+}
 
-Tween AnchorY(Ref<SceneObject> object, float end, float seconds) { return OneAxis(*object, kAnchored, kY, end, seconds); }
+Tween AnchorY(Ref<SceneObject> object, float end, float seconds) {
+    return OneAxis(*object, kAnchored, kY, end, seconds);
+}
 
-Tween Scale(Ref<SceneObject> object, Vec3 end, float seconds) { return Whole(*object, kScale, end, seconds); }
+Tween Scale(Ref<SceneObject> object, Vec3 end, float seconds) {
+    return Whole(*object, kScale, end, seconds);
+}
 
-Tween Scale(Ref<SceneObject> object, float end, float seconds) { return Scale(object, Vec3(end), seconds); }
+Tween Scale(Ref<SceneObject> object, float end, float seconds) {
+    return Scale(object, Vec3(end), seconds);
+}
 
-Tween ScaleX(Ref<SceneObject> object, float end, float seconds) { return OneAxis(*object, kScale, kX, end, seconds); }
+Tween ScaleX(Ref<SceneObject> object, float end, float seconds) {
+    return OneAxis(*object, kScale, kX, end, seconds);
+}
 
-Tween ScaleY(Ref<SceneObject> object, float end, float seconds) { return OneAxis(*object, kScale, kY, end, seconds); }
+Tween ScaleY(Ref<SceneObject> object, float end, float seconds) {
+    return OneAxis(*object, kScale, kY, end, seconds);
+}
 
-Tween Rotate(Ref<SceneObject> object, float degrees, float seconds) { return Turn(*object, kRotation, degrees, seconds); }
+Tween Rotate(Ref<SceneObject> object, float degrees, float seconds) {
+    return Turn(*object, kRotation, degrees, seconds);
+}
 
-Tween LocalRotate(Ref<SceneObject> object, float degrees, float seconds) { return Turn(*object, kLocalRotation, degrees, seconds); }
+Tween LocalRotate(Ref<SceneObject> object, float degrees, float seconds) {
+    return Turn(*object, kLocalRotation, degrees, seconds);
+}
 
-Tween Jump(Ref<SceneObject> object, Vec3 end, float height, int jumps, float seconds) { return Hop(*object, kPosition, end, height, jumps, seconds); }
+Tween Jump(Ref<SceneObject> object, Vec3 end, float height, int jumps, float seconds) {
+    return Hop(*object, kPosition, end, height, jumps, seconds);
+}
 
-Tween LocalJump(Ref<SceneObject> object, Vec3 end, float height, int jumps, float seconds) { return Hop(*object, kLocalPosition, end, height, jumps, seconds); }
+Tween LocalJump(Ref<SceneObject> object, Vec3 end, float height, int jumps, float seconds) {
+    return Hop(*object, kLocalPosition, end, height, jumps, seconds);
+}
 
-Tween ShakePosition(Ref<SceneObject> object, float seconds, Vec2 strength, int shakesPerSecond) { return Shake(*object, kLocalPosition, seconds, strength, shakesPerSecond); }
+Tween ShakePosition(Ref<SceneObject> object, float seconds, Vec2 strength, int shakesPerSecond) {
+    return Shake(*object, kLocalPosition, seconds, strength, shakesPerSecond);
+}
 
-Tween ShakeRotation(Ref<SceneObject> object, float seconds, float degrees, int shakesPerSecond) { return Shake(*object, kLocalRotation, seconds, degrees, shakesPerSecond); }
+Tween ShakeRotation(Ref<SceneObject> object, float seconds, float degrees, int shakesPerSecond) {
+    return Shake(*object, kLocalRotation, seconds, degrees, shakesPerSecond);
+}
 
-Tween ShakeScale(Ref<SceneObject> object, float seconds, Vec2 strength, int shakesPerSecond) { return Shake(*object, kScale, seconds, strength, shakesPerSecond); }
+Tween ShakeScale(Ref<SceneObject> object, float seconds, Vec2 strength, int shakesPerSecond) {
+    return Shake(*object, kScale, seconds, strength, shakesPerSecond);
+}
 
 std::string Typed(const std::string& text, float fraction) {
     std::vector<std::string_view> tokens;
