@@ -25,6 +25,12 @@ constexpr std::array<GLenum, 11> kGlFactors{GL_ZERO,
                                             GL_SRC_ALPHA_SATURATE,
                                             GL_ONE_MINUS_SRC_ALPHA};
 
+void Scissor(Rect pixels) {
+    const glm::ivec4 box(pixels.x, pixels.y, pixels.width, pixels.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.z, box.w);
+}
+
 Color TintOf(const Look& look) {
     if (look.properties && look.properties->Has(PropertyBlock::kColor)) {
         return look.properties->GetColor(PropertyBlock::kColor);
@@ -34,22 +40,27 @@ Color TintOf(const Look& look) {
 
 }  // namespace
 
-void Batcher::Begin(Rect viewport, const Affine& worldToView, std::uint32_t layerBits) {
-    viewportPixels = viewport;
-    toView = worldToView;
-    layers = layerBits;
-    drawCalls = 0;
-    shapesInView = 0;
-    vertices.clear();
-    triangles.clear();
+void Batcher::Begin(Rect viewport, const Affine& worldToView, LayerMask shownLayers) {
+    viewportPixels_ = viewport;
+    toView_ = worldToView;
+    layers_ = shownLayers;
+    drawCalls_ = 0;
+    shapesInView_ = 0;
+    vertices_.clear();
+    triangles_.clear();
     glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
                static_cast<int>(viewport.height));
+}
+
+void Batcher::Fill(Color color) const {
+    Scissor(viewportPixels_);
+    gpu::Clear(color);
 }
 
 int Batcher::End() {
     Flush();
     glDisable(GL_SCISSOR_TEST);
-    return drawCalls;
+    return drawCalls_;
 }
 
 void Batcher::Add(const Mesh& mesh, const Affine& toWorld, const Look& look, Color tint) {
@@ -76,13 +87,13 @@ void Batcher::Append(std::span<const Vertex> shape, std::span<const std::uint32_
     Vec2 max = -min;
     float minAlpha = 1;
     float maxAlpha = 0;
-    incoming.clear();
+    incoming_.clear();
     for (const Vertex& vertex : shape) {
         const Vec2 world = toWorld.Point(vertex.position);
-        const Vec2 view = toView.Point(world);
+        const Vec2 view = toView_.Point(world);
         const Color color = vertex.color * tint;
         const float alpha = Clamp01(color.a);
-        incoming.push_back({view, world, vertex.uv, (color * alpha).WithAlpha(alpha)});
+        incoming_.push_back({view, world, vertex.uv, (color * alpha).WithAlpha(alpha)});
         min = glm::min(min, view);
         max = glm::max(max, view);
         minAlpha = std::min(minAlpha, alpha);
@@ -90,55 +101,55 @@ void Batcher::Append(std::span<const Vertex> shape, std::span<const std::uint32_
     }
 
     const Rect covered = Rect::Between(min, max);
-    if (!covered.Overlaps(kView) || (look.clip && !covered.Overlaps(BoundsOf(*look.clip, toView)))) return;
-    ++shapesInView;
+    if (!covered.Overlaps(kView) || (look.clip && !covered.Overlaps(BoundsOf(*look.clip, toView_)))) return;
+    ++shapesInView_;
     // With its own blend factors, even a clear shape may change what lies behind it.
     const bool blendsItsOwnWay = look.material && look.material->Has(PropertyBlock::kBlendDestination);
     if (maxAlpha < kFaintestAlpha && !blendsItsOwnWay) return;
 
-    if (look != current) Flush();
-    current = look;
-    allOpaque = (vertices.empty() || allOpaque) && minAlpha == 1;
-    const auto first = static_cast<std::uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), incoming.begin(), incoming.end());
-    for (const std::uint32_t index : indices) triangles.push_back(first + index);
+    if (look != current_) Flush();
+    current_ = look;
+    allOpaque_ = (vertices_.empty() || allOpaque_) && minAlpha == 1;
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), incoming_.begin(), incoming_.end());
+    for (const std::uint32_t index : indices) triangles_.push_back(first + index);
 }
 
 void Batcher::Flush() {
-    if (triangles.empty()) return;
-    const Shader* shader = current.material ? current.material->shader.get() : nullptr;
+    if (triangles_.empty()) return;
+    const Shader* shader = current_.material ? current_.material->shader.get() : nullptr;
     if (!shader || !shader->Use()) {
-        shader = &plainShader;
+        shader = &plainShader_;
         shader->Use();
     }
     BindProperties(*shader);
-    SetBlending(shader == &plainShader);
+    SetBlending(shader == &plainShader_);
     SetClipping();
 
     const auto feed = [](GLuint attribute, int floats, const void* first) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), first);
     };
-    feed(0, 2, &vertices.front().view);
-    feed(1, 2, &vertices.front().world);
-    feed(2, 2, &vertices.front().uv);
-    feed(3, 4, &vertices.front().premultiplied);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles.size()), GL_UNSIGNED_INT, triangles.data());
-    ++drawCalls;
-    vertices.clear();
-    triangles.clear();
+    feed(0, 2, &vertices_.front().view);
+    feed(1, 2, &vertices_.front().world);
+    feed(2, 2, &vertices_.front().uv);
+    feed(3, 4, &vertices_.front().premultiplied);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles_.size()), GL_UNSIGNED_INT, triangles_.data());
+    ++drawCalls_;
+    vertices_.clear();
+    triangles_.clear();
 }
 
 const PropertyBlock* Batcher::Provider(std::string_view property) const {
-    if (current.properties && current.properties->Has(property)) return current.properties;
-    return current.material && current.material->Has(property) ? current.material : nullptr;
+    if (current_.properties && current_.properties->Has(property)) return current_.properties;
+    return current_.material && current_.material->Has(property) ? current_.material : nullptr;
 }
 
 const Texture& Batcher::TextureFor(std::string_view property) const {
-    if (current.texture && property == PropertyBlock::kMainTexture) return *current.texture;
+    if (current_.texture && property == PropertyBlock::kMainTexture) return *current_.texture;
     const PropertyBlock* provider = Provider(property);
     const Texture* texture = provider ? provider->GetTexture(property).get() : nullptr;
-    return texture ? *texture : white;
+    return texture ? *texture : white_;
 }
 
 Vec4 Batcher::ValueOf(std::string_view property, Vec4 unset) const {
@@ -169,7 +180,7 @@ void Batcher::SetBlending(bool plain) const {
     GLenum source = factor(PropertyBlock::kBlendSource, BlendFactor::One);
     GLenum destination = factor(PropertyBlock::kBlendDestination, BlendFactor::OneMinusSrcAlpha);
     if (source == GL_SRC_ALPHA) source = GL_ONE;
-    if (destination == GL_ONE_MINUS_SRC_ALPHA && plain && allOpaque &&
+    if (destination == GL_ONE_MINUS_SRC_ALPHA && plain && allOpaque_ &&
         TextureFor(PropertyBlock::kMainTexture).IsOpaque()) {
         destination = GL_ZERO;
     }
@@ -183,19 +194,16 @@ void Batcher::SetBlending(bool plain) const {
 }
 
 void Batcher::SetClipping() const {
-    if (!current.clip) {
+    if (!current_.clip) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const Rect inView = BoundsOf(*current.clip, toView);
+    const Rect inView = BoundsOf(*current_.clip, toView_);
     const auto toPixel = [&](Vec2 view) {
         const Vec2 fraction = glm::clamp((view - kView.Min()) / kView.Size(), 0.0f, 1.0f);
-        return glm::ivec2(glm::round(viewportPixels.Min() + fraction * viewportPixels.Size()));
+        return glm::round(viewportPixels_.Min() + fraction * viewportPixels_.Size());
     };
-    const glm::ivec2 min = toPixel(inView.Min());
-    const glm::ivec2 size = toPixel(inView.Max()) - min;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(min.x, min.y, size.x, size.y);
+    Scissor(Rect::Between(toPixel(inView.Min()), toPixel(inView.Max())));
 }
 
 }  // namespace pavolia

@@ -3,6 +3,7 @@
 
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
+#include "engine/scene/layers.h"
 
 namespace pavolia {
 
@@ -28,14 +29,16 @@ public:
                    const Material* material = nullptr);
 
     /// Whether the camera that is drawing sees this object layer; for renderers that draw other objects too.
-    bool ShowsLayer(int layer) const { return (layers >> layer & 1) != 0; }
+    bool ShowsLayer(int layer) const { return layers_.Has(layer); }
 
     /// Starts on `viewport` of the bound target. `worldToView` maps what is in view to -1..1.
-    void Begin(Rect viewport, const Affine& worldToView, std::uint32_t layerBits = ~0u);
+    void Begin(Rect viewport, const Affine& worldToView, LayerMask shownLayers = LayerMask::All());
+    /// Replaces all of the viewport; it comes before any shape.
+    void Fill(Color color) const;
     /// Draws what is left, and tells how many draw calls it all took.
     int End();
     /// Counts the shapes that were in view since `Begin`, clear ones too.
-    int ShapesInView() const { return shapesInView; }
+    int ShapesInView() const { return shapesInView_; }
 
 private:
     struct PackedVertex {
@@ -55,20 +58,20 @@ private:
     void SetBlending(bool plain) const;
     void SetClipping() const;
 
-    Rect viewportPixels;
-    Affine toView;
-    std::uint32_t layers = ~0u;
-    int drawCalls = 0;
-    int shapesInView = 0;
+    Rect viewportPixels_;
+    Affine toView_;
+    LayerMask layers_;
+    int drawCalls_ = 0;
+    int shapesInView_ = 0;
 
-    Shader plainShader{"plain", "vec4 Shade() { return texture(_MainTex, uv) * tint; }"};
-    Texture white{Bitmap(1, 1, kWhite)};
+    Shader plainShader_{"plain", "vec4 Shade() { return texture(_MainTex, uv) * tint; }"};
+    Texture white_{Bitmap(1, 1, kWhite)};
 
-    Look current;
-    bool allOpaque = true;
-    std::vector<PackedVertex> incoming;
-    std::vector<PackedVertex> vertices;
-    std::vector<std::uint32_t> triangles;
+    Look current_;
+    bool allOpaque_ = true;
+    std::vector<PackedVertex> incoming_;
+    std::vector<PackedVertex> vertices_;
+    std::vector<std::uint32_t> triangles_;
 };
 
 }  // namespace pavolia

@@ -70,11 +70,11 @@ std::vector<std::uint8_t> Encode(Save save) {
 
 }  // namespace
 
-Bitmap::Bitmap(int columns, int rows, Color fill)
-    : width(std::max(columns, 0)), height(std::max(rows, 0)), bytes(Offset(0, height)) {
+Bitmap::Bitmap(int width, int height, Color fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), bytes_(Offset(0, height_)) {
     if (fill == kClear || IsEmpty()) return;
-    for (int x = 0; x < width; ++x) SetPixel(x, 0, fill);
-    for (int y = 1; y < height; ++y) std::memcpy(&bytes[Offset(0, y)], bytes.data(), Offset(width, 0));
+    for (int x = 0; x < width_; ++x) SetPixel(x, 0, fill);
+    for (int y = 1; y < height_; ++y) std::memcpy(&bytes_[Offset(0, y)], bytes_.data(), Offset(width_, 0));
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> file) {
@@ -91,8 +91,8 @@ std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> file) {
     if (!surface) return std::nullopt;
 
     Bitmap bitmap(surface->w, surface->h);
-    for (int y = 0; y < bitmap.height; ++y) {
-        std::memcpy(&bitmap.bytes[bitmap.Offset(0, y)], RowFromBottom(*surface, y), bitmap.Offset(bitmap.width, 0));
+    for (int y = 0; y < bitmap.height_; ++y) {
+        std::memcpy(&bitmap.bytes_[bitmap.Offset(0, y)], RowFromBottom(*surface, y), bitmap.Offset(bitmap.width_, 0));
     }
     return bitmap;
 }
@@ -104,15 +104,15 @@ std::vector<std::uint8_t> Bitmap::EncodePng() const {
 
 std::vector<std::uint8_t> Bitmap::EncodeJpeg(int quality) const {
     if (IsEmpty()) return {};
-    const Surface paper = NewSurface(width, height);
+    const Surface paper = NewSurface(width_, height_);
     SDL_FillRect(paper.get(), nullptr, SDL_MapRGB(paper->format, kFull, kFull, kFull));
     SDL_BlitSurface(ToSurface(*this).get(), nullptr, paper.get(), nullptr);
     return Encode([&](SDL_RWops* stream) { return IMG_SaveJPG_RW(paper.get(), stream, 0, quality); });
 }
 
 bool Bitmap::IsOpaque() const {
-    const std::uint8_t* end = bytes.data() + bytes.size();
-    for (const std::uint8_t* pixel = bytes.data(); pixel != end; pixel += kChannels) {
+    const std::uint8_t* end = bytes_.data() + bytes_.size();
+    for (const std::uint8_t* pixel = bytes_.data(); pixel != end; pixel += kChannels) {
         if (pixel[3] != kFull) return false;
     }
     return true;
@@ -120,22 +120,22 @@ bool Bitmap::IsOpaque() const {
 
 Color Bitmap::GetPixel(int x, int y) const {
     if (!Contains(x, y)) return kClear;
-    const auto channel = [&](int index) { return static_cast<float>(bytes[Offset(x, y) + index]) / kFull; };
+    const auto channel = [&](int index) { return static_cast<float>(bytes_[Offset(x, y) + index]) / kFull; };
     return {channel(0), channel(1), channel(2), channel(3)};
 }
 
 void Bitmap::SetPixel(int x, int y, Color color) {
     if (!Contains(x, y)) return;
     const std::uint8_t pixel[kChannels]{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-    std::memcpy(&bytes[Offset(x, y)], pixel, kChannels);
+    std::memcpy(&bytes_[Offset(x, y)], pixel, kChannels);
 }
 
 void Bitmap::Paste(int x, int y, const Bitmap& patch) {
     const int left = std::max(x, 0);
-    const int right = std::min(x + patch.width, width);
+    const int right = std::min(x + patch.width_, width_);
     if (left >= right) return;
-    for (int row = std::max(y, 0); row < std::min(y + patch.height, height); ++row) {
-        std::memcpy(&bytes[Offset(left, row)], &patch.bytes[patch.Offset(left - x, row - y)], Offset(right - left, 0));
+    for (int row = std::max(y, 0); row < std::min(y + patch.height_, height_); ++row) {
+        std::memcpy(&bytes_[Offset(left, row)], &patch.bytes_[patch.Offset(left - x, row - y)], Offset(right - left, 0));
     }
 }
 

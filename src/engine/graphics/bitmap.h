@@ -16,7 +16,7 @@ public:
     static constexpr int kChannels = 4;
 
     Bitmap() = default;
-    Bitmap(int columns, int rows, Color fill = kClear);
+    Bitmap(int width, int height, Color fill = kClear);
 
     /// Nothing if the bytes are not a whole PNG or JPEG picture. Safe on any thread.
     static std::optional<Bitmap> Decode(std::span<const std::uint8_t> file);
@@ -24,9 +24,9 @@ public:
     /// JPEG has no alpha, so the picture is laid on white. `quality` runs from 0 to 100.
     std::vector<std::uint8_t> EncodeJpeg(int quality) const;
 
-    int Width() const { return width; }
-    int Height() const { return height; }
-    bool IsEmpty() const { return bytes.empty(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool IsEmpty() const { return bytes_.empty(); }
     bool IsOpaque() const;
 
     /// Clear outside the picture.
@@ -38,16 +38,16 @@ public:
     /// Fractions are dropped; what lies outside the picture comes out clear.
     Bitmap Crop(Rect area) const;
 
-    std::span<std::uint8_t> Bytes() { return bytes; }
-    std::span<const std::uint8_t> Bytes() const { return bytes; }
+    std::span<std::uint8_t> Bytes() { return bytes_; }
+    std::span<const std::uint8_t> Bytes() const { return bytes_; }
 
 private:
-    bool Contains(int x, int y) const { return x >= 0 && x < width && y >= 0 && y < height; }
-    std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * width + x) * kChannels; }
+    bool Contains(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
+    std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * width_ + x) * kChannels; }
 
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> bytes;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> bytes_;
 };
 
 }  // namespace pavolia

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/graphics/render_texture.h"
-#include "engine/scene/component.h"
+#include "engine/graphics/renderer.h"
 
 namespace pavolia {
 
@@ -11,12 +11,14 @@ class Camera : public Component {
 public:
     static void Describe(Type<Camera>& type);
 
+    void OnCreate() override;
+
     /// The enabled camera tagged "MainCamera", or else the first enabled one; null if there is none.
     static Ref<Camera> Main();
 
     /// Half the height in view, in world units. Until it is set, it is whatever shows the design width.
     float OrthographicSize() const;
-    void SetOrthographicSize(float size) { fixedSize = size; }
+    void SetOrthographicSize(float size) { fixedSize_ = size; }
     /// The width and height in view, in world units.
     Vec2 ViewSize() const;
 
@@ -27,6 +29,9 @@ public:
 
     /// Draws what it sees now into the whole of `target`, enabled or not.
     void Render(RenderTexture& target);
+    /// For `Display`: draws into `viewport` of the bound target, adds the renderers in view to `seen`, and tells how
+    /// many draw calls it took.
+    int Draw(Rect viewport, std::vector<Ref<Renderer>>& seen);
 
     LayerMask cullingMask = LayerMask::All();
     float nearPlane = 0;
@@ -36,14 +41,10 @@ public:
     Color backgroundColor = kBlack;
 
 private:
-    friend class Display;
-
     /// Maps -1..1 across the view to the world.
     Affine ViewToWorld() const;
-    /// Draws into `viewport` of the bound target, and tells how many draw calls that took.
-    int Draw(Rect viewport);
 
-    std::optional<float> fixedSize;
+    std::optional<float> fixedSize_;
 };
 
 }  // namespace pavolia

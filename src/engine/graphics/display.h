@@ -1,11 +1,13 @@
 // Puts what the cameras see on the screen, or in a picture of it.
 #pragma once
 
-#include <filesystem>
+#include <string>
 
 #include "engine/graphics/bitmap.h"
 
 namespace pavolia {
+
+class RenderTexture;
 
 struct FrameStats {
     int drawCalls = 0;
@@ -14,20 +16,21 @@ struct FrameStats {
 
 class Display {
 public:
-    /// Frames are drawn into this part of the window from now on. With no window, stepping the engine draws nothing.
-    static void SetWindowViewport(Rect viewport);
-    /// The drawing step of a frame.
-    static void DrawFrame();
+    /// Draws into this part of the window, with black around it.
+    static void DrawInWindow(Rect viewport);
+    /// Draws a frame that nobody looks at, and waits until it is done: for measuring.
+    static void DrawUnseen();
 
     /// Draws the screen as it is now, window or not, and reads it back.
     static Bitmap ReadScreen();
     /// Writes `ReadScreen` as a PNG file; false, and logged, if that fails.
-    static bool SaveScreenshot(const std::filesystem::path& file);
+    static bool SaveScreenshot(const std::string& fullPath);
     /// The draw calls of the last frame drawn or read, and the textures held now.
     static FrameStats Stats();
 
 private:
     static void DrawCameras(Rect viewport);
+    static RenderTexture& DrawOffScreen();
     static void ReportVisibility();
 };
 

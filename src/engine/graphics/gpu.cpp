@@ -51,4 +51,9 @@ void Require() {
     OpenWindow("", 1, 1, SDL_WINDOW_HIDDEN);
 }
 
+void Clear(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 }  // namespace pavolia::gpu

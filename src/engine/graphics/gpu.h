@@ -3,6 +3,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/system/math.h"
+
 struct SDL_Window;
 
 namespace pavolia::gpu {
@@ -12,5 +14,7 @@ SDL_Window* OpenWindow(const char* title, int width, int height, unsigned flags)
 void CloseWindow();
 /// Makes sure that there is a context: with no window open, one that needs no display.
 void Require();
+/// Fills the bound target with a straight colour.
+void Clear(Color color);
 
 }  // namespace pavolia::gpu

@@ -37,41 +37,41 @@ public:
     void SetColor(std::string_view property, Color value) { SetVector(property, {value.r, value.g, value.b, value.a}); }
     void SetVector(std::string_view property, Vec4 value);
     /// Null unsets it.
-    void SetTexture(std::string_view property, std::shared_ptr<Texture> texture);
+    void SetTexture(std::string_view property, Shared<Texture> texture);
 
     /// A property that was never set is zero, white or null.
     float GetFloat(std::string_view property) const { return GetVector(property).x; }
     Color GetColor(std::string_view property) const;
     Vec4 GetVector(std::string_view property) const;
-    std::shared_ptr<Texture> GetTexture(std::string_view property) const;
+    Shared<Texture> GetTexture(std::string_view property) const;
 
-    bool Has(std::string_view property) const { return values.contains(property) || textures.contains(property); }
-    bool IsEmpty() const { return values.empty() && textures.empty(); }
+    bool Has(std::string_view property) const { return values_.contains(property) || textures_.contains(property); }
+    bool IsEmpty() const { return values_.empty() && textures_.empty(); }
 
 private:
-    std::map<std::string, Vec4, std::less<>> values;
-    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;
+    std::map<std::string, Vec4, std::less<>> values_;
+    std::map<std::string, Shared<Texture>, std::less<>> textures_;
 };
 
 /// Copy one to change it for a single renderer. "_Color" tints whatever the shader.
 class Material : public PropertyBlock {
 public:
     Material() = default;
-    explicit Material(std::shared_ptr<Shader> program) : shader(std::move(program)) {}
+    explicit Material(Shared<Shader> program) : shader(std::move(program)) {}
 
     /// `materials/<path>.yaml`; null if it is missing.
-    static std::shared_ptr<Material> Load(const std::string& path);
+    static Shared<Material> Load(const std::string& path);
 
     Color GetColor() const { return GetColor(kColor); }
     void SetColor(Color color) { SetColor(kColor, color); }
-    std::shared_ptr<Texture> MainTexture() const { return GetTexture(kMainTexture); }
-    void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture(kMainTexture, std::move(texture)); }
+    Shared<Texture> MainTexture() const { return GetTexture(kMainTexture); }
+    void SetMainTexture(Shared<Texture> texture) { SetTexture(kMainTexture, std::move(texture)); }
     void SetBlend(BlendFactor source, BlendFactor destination);
     using PropertyBlock::GetColor;
     using PropertyBlock::SetColor;
 
     std::string name;
-    std::shared_ptr<Shader> shader;  ///< Null draws the tinted texture.
+    Shared<Shader> shader;  ///< Null draws the tinted texture.
 };
 
 }  // namespace pavolia

@@ -12,10 +12,10 @@ class Material;
 class RenderTexture : public Texture {
 public:
     /// Starts out clear.
-    RenderTexture(int columns, int rows);
+    RenderTexture(int width, int height);
 
     /// Leaves it clear.
-    void Resize(int columns, int rows);
+    void Resize(int width, int height);
     void Clear(Color color);
     /// Replaces all of it with `source`, stretched to fit.
     void Blit(const Texture& source);

@@ -8,13 +8,26 @@
 
 namespace pavolia {
 
+class Data;
+
 /// From back to front.
 inline constexpr std::array<std::string_view, 4> kSortingLayers{"Background", "Default", "UI", "Overlay"};
+
+/// One of `kSortingLayers`. A file may name no other; from code, any other counts as "Default".
+struct SortingLayerName : std::string {
+    using std::string::string;
+    using std::string::operator=;
+
+    void Read(const Data& data);
+    int Rank() const;
+};
 
 /// Renderers are drawn by sorting layer, then order, then z (lower is nearer), then in the order they were made.
 class Renderer : public Component {
 public:
     static void Describe(Type<Renderer>& type);
+
+    Renderer();
 
     /// Adds its triangles. It must not change the scene.
     virtual void Draw(Batcher& batcher) = 0;
@@ -23,9 +36,9 @@ public:
     /// What it covers in the world.
     Rect Bounds() const;
     /// Whether a camera had it in view in the last frame drawn.
-    bool IsVisible() const { return visible; }
+    bool IsVisible() const { return visible_; }
 
-    std::string sortingLayer = "Default";
+    SortingLayerName sortingLayer{"Default"};
     int sortingOrder = 0;
     /// Cameras pass it over, because another renderer calls its `Draw`.
     bool drawnByOther = false;
@@ -38,11 +51,8 @@ private:
     friend class Camera;
     friend class Display;
 
-    static std::uint64_t NextSerial();
-
-    std::uint64_t serial = NextSerial();
-    bool visible = false;
-    bool seen = false;
+    bool visible_ = false;
+    bool stillVisible_ = false;
 };
 
 }  // namespace pavolia

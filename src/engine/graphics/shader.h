@@ -1,10 +1,11 @@
 // The GLSL function that colours a material's pixels; docs/content.md tells how to write one.
 #pragma once
 
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "engine/assets/resources.h"
 
 namespace pavolia {
 
@@ -18,29 +19,29 @@ public:
         int location;
     };
 
-    Shader(std::string label, std::string glsl);
+    Shader(std::string name, std::string source);
     Shader(const Shader&) = delete;
     Shader& operator=(const Shader&) = delete;
     ~Shader();
 
     /// `shaders/<path>.glsl`; null if it is missing.
-    static std::shared_ptr<Shader> Load(const std::string& path);
+    static Shared<Shader> Load(const std::string& path);
 
-    const std::string& Name() const { return name; }
+    const std::string& Name() const { return name_; }
 
     /// For the renderer: compiles it if need be and makes it current. False, and logged once, if it is faulty.
     bool Use() const;
     /// For the renderer, after `Use`: the properties that it reads.
-    std::span<const Uniform> Uniforms() const { return uniforms; }
+    std::span<const Uniform> Uniforms() const { return uniforms_; }
 
 private:
     void Compile() const;
 
-    std::string name;
-    std::string source;
-    mutable bool compiled = false;
-    mutable unsigned program = 0;
-    mutable std::vector<Uniform> uniforms;
+    std::string name_;
+    std::string source_;
+    mutable bool compiled_ = false;
+    mutable unsigned program_ = 0;
+    mutable std::vector<Uniform> uniforms_;
 };
 
 }  // namespace pavolia

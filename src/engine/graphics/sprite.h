@@ -7,13 +7,13 @@ namespace pavolia {
 
 class Sprite {
 public:
-    /// Covers the whole texture and takes its name.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Vec2 pivot = Vec2(0.5f));
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot = Vec2(0.5f));
+    /// Covers the whole texture and takes its name; null for a null texture.
+    static Shared<Sprite> Create(Shared<Texture> texture, Vec2 pivot = Vec2(0.5f));
+    static Shared<Sprite> Create(Shared<Texture> texture, Rect rect, Vec2 pivot = Vec2(0.5f));
     /// The baked picture `pictures/<path>.png`, named by the last part of its path; null if missing or damaged.
-    static std::shared_ptr<Sprite> Load(const std::string& path);
+    static Shared<Sprite> Load(const std::string& path);
     /// Every picture directly in `pictures/<folder>`, by name.
-    static std::vector<std::shared_ptr<Sprite>> LoadAll(const std::string& folder);
+    static std::vector<Shared<Sprite>> LoadAll(const std::string& folder);
 
     /// In design pixels, however finely it was baked: its native size on a canvas.
     Vec2 Size() const { return rect.Size() * (kPixelsPerUnit / pixelsPerUnit); }
@@ -23,7 +23,7 @@ public:
     Rect Uv() const;
 
     std::string name;
-    std::shared_ptr<Texture> texture;
+    Shared<Texture> texture;
     Rect rect;         ///< Texture pixels, from the bottom left.
     Vec2 pivot{0.5f};  ///< Fractions of `rect`, from the bottom left.
     Vec4 border{0};    ///< Texture pixels that slicing keeps: left, bottom, right, top.

@@ -1,9 +1,10 @@
 // A picture that can be drawn. It reaches the graphics card only when it first is.
 #pragma once
 
-#include <memory>
 #include <string>
+#include <string_view>
 
+#include "engine/assets/resources.h"
 #include "engine/graphics/bitmap.h"
 
 namespace pavolia {
@@ -19,15 +20,16 @@ public:
     virtual ~Texture();
 
     /// The baked picture `pictures/<path>.png`; null if it is missing or damaged.
-    static std::shared_ptr<Texture> Load(const std::string& path);
+    static Shared<Texture> Load(const std::string& path);
     /// Null if the bytes are not a PNG or JPEG picture.
-    static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> file, bool readable = false);
+    static Shared<Texture> Decode(std::span<const std::uint8_t> file, bool readable = false);
+    static Shared<Texture> Decode(std::string_view file, bool readable = false);
     /// What all textures alive hold, at four bytes to a pixel.
     static std::size_t BytesHeld();
 
-    int Width() const { return width; }
-    int Height() const { return height; }
-    Vec2 Size() const { return {width, height}; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Vec2 Size() const { return {width_, height_}; }
 
     /// Valid until the texture is next drawn or changed.
     const Bitmap& Pixels() const;
@@ -38,8 +40,8 @@ public:
 
     /// For the renderer: binds it to the active texture unit, uploading it if need be.
     void Bind() const;
-    /// For the renderer: whether it hides all that lies behind it.
-    bool IsOpaque() const { return opaque; }
+    /// For the renderer, after `Bind`: whether it hides all that lies behind it.
+    bool IsOpaque() const { return opaque_; }
 
     std::string name;
     WrapMode wrapMode = WrapMode::Clamp;
@@ -53,14 +55,14 @@ private:
     void BindFramebuffer() const;
     void Release();
 
-    int width = 0;
-    int height = 0;
-    bool opaque = false;
-    mutable bool keepsPixels;
-    mutable Bitmap pixels;
-    mutable unsigned handle = 0;
-    mutable unsigned framebuffer = 0;
-    mutable std::optional<WrapMode> boundWrapMode;
+    int width_ = 0;
+    int height_ = 0;
+    mutable bool opaque_ = false;
+    bool keepsPixels_;
+    mutable Bitmap pixels_;
+    mutable unsigned handle_ = 0;
+    mutable unsigned framebuffer_ = 0;
+    mutable std::optional<WrapMode> boundWrapMode_;
 };
 
 }  // namespace pavolia

@@ -1,0 +1,110 @@
+#include "engine/graphics/display.h"
+
+#include "engine/assets/content.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/gpu.h"
+#include "engine/scene/roster.h"
+#include "engine/system/application.h"
+#include "engine/system/global.h"
+#include "engine/system/log.h"
+
+namespace pavolia {
+namespace {
+
+struct DisplayState {
+    int drawCalls = 0;
+    std::vector<Camera*> cameras;
+    std::vector<Ref<Renderer>> seen;
+    std::vector<Ref<Renderer>> seenBefore;
+    std::optional<RenderTexture> offScreen;
+};
+
+}  // namespace
+
+void Display::DrawInWindow(Rect viewport) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DrawCameras(viewport);
+    ReportVisibility();
+}
+
+void Display::DrawUnseen() {
+    DrawOffScreen();
+    glFinish();
+    ReportVisibility();
+}
+
+Bitmap Display::ReadScreen() {
+    RenderTexture& target = DrawOffScreen();
+    // The screen is opaque, whatever the cameras and materials have left in its alpha.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    gpu::Clear(kBlack);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    Bitmap picture = target.Pixels();
+    Global<DisplayState>().offScreen.reset();
+    ReportVisibility();
+    return picture;
+}
+
+bool Display::SaveScreenshot(const std::string& fullPath) {
+    const std::vector<std::uint8_t> png = ReadScreen().EncodePng();
+    const std::string error = WriteFile(fullPath, {reinterpret_cast<const char*>(png.data()), png.size()});
+    if (!error.empty()) LogError("{}", error);
+    return error.empty();
+}
+
+FrameStats Display::Stats() {
+    const DisplayState& state = Global<DisplayState>();
+    const int ownBytes = state.offScreen ? state.offScreen->Width() * state.offScreen->Height() * Bitmap::kChannels : 0;
+    return {state.drawCalls, Texture::BytesHeld() - ownBytes};
+}
+
+RenderTexture& Display::DrawOffScreen() {
+    auto& target = Global<DisplayState>().offScreen;
+    const glm::ivec2 size(Screen::Size());
+    if (!target || target->Size() != Vec2(size)) target.emplace(size.x, size.y);
+    target->BindAsTarget();
+    DrawCameras(Rect::Between(Vec2(0), size));
+    return *target;
+}
+
+void Display::DrawCameras(Rect viewport) {
+    DisplayState& state = Global<DisplayState>();
+    state.cameras.clear();
+    Global<Roster<Camera>>().ForEachRunning([&](Camera& camera) {
+        state.cameras.insert(std::ranges::upper_bound(state.cameras, camera.depth, {}, &Camera::depth), &camera);
+    });
+
+    gpu::Clear(kBlack);
+    state.drawCalls = 0;
+    state.seen.clear();
+    for (Camera* camera : state.cameras) state.drawCalls += camera->Draw(viewport, state.seen);
+}
+
+void Display::ReportVisibility() {
+    DisplayState& state = Global<DisplayState>();
+    std::vector<Ref<Renderer>> changed;
+    for (Renderer* renderer : state.seen) {
+        if (!renderer) continue;
+        renderer->stillVisible_ = true;
+        if (!std::exchange(renderer->visible_, true)) changed.emplace_back(renderer);
+    }
+    for (Renderer* renderer : state.seenBefore) {
+        if (renderer && !renderer->stillVisible_ && std::exchange(renderer->visible_, false)) {
+            changed.emplace_back(renderer);
+        }
+    }
+    for (Renderer* renderer : state.seen) {
+        if (renderer) renderer->stillVisible_ = false;
+    }
+    std::swap(state.seen, state.seenBefore);
+
+    for (const Ref<Renderer>& renderer : changed) {
+        if (!renderer) continue;
+        const auto hook = renderer->visible_ ? &Component::OnRenderVisible : &Component::OnRenderInvisible;
+        for (const Ref<Component>& component : std::vector(renderer->Object()->Components())) {
+            if (component && component->IsRunning()) component->Run([&] { (component.Get()->*hook)(); });
+        }
+    }
+}
+
+}  // namespace pavolia

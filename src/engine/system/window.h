@@ -1,0 +1,54 @@
+// The game's window: it feeds `Input`, shows the frames and paces them.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "engine/system/math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace pavolia {
+
+/// There is one at most. It must outlive the engine, whose textures live in its context.
+class Window {
+public:
+    /// With no `size` it is as large as suits the display. Throws if there is no display.
+    Window(const char* title, std::optional<Vec2> size);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// The part of a window that shows the game; the rest is bars.
+    static Rect ViewportIn(Vec2 windowSize);
+    Rect Viewport() const;
+
+    /// Hands what has happened since the last call to the engine. False once the player has closed the window.
+    bool PollEvents();
+    /// The drawing step of a frame.
+    void Draw() const;
+    /// Shows the frame drawn and sleeps until the next is due. Returns the seconds since it last returned.
+    float Present(int framesPerSecond);
+
+    /// Hands a link to the browser.
+    static void OpenLink(const std::string& url);
+    /// Where the system wants `program` to keep its user's data, without a closing slash.
+    static std::string UserDataDir(const char* program);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void Handle(const SDL_Event& event) const;
+    Vec2 PixelSize() const;
+    /// From fractions of the window, y down.
+    Vec2 FingerToScreen(Vec2 fraction) const;
+    Vec2 MouseToScreen(int x, int y) const;
+
+    SDL_Window* window_ = nullptr;
+    Clock::time_point frameStart_ = Clock::now();
+    Clock::time_point frameDue_ = frameStart_;
+};
+
+}  // namespace pavolia
