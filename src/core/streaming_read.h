@@ -1,0 +1,48 @@
+// Reads from the streaming folder on another thread. The work starts with the call; `co_await` gives its outcome in
+// the next frame, so several reads that are started first and awaited afterwards run side by side.
+//
+//   const PictureRead read = co_await ReadStreamingPicture("MapPage/bg.jpg");
+//   if (!read.texture) LogError("{}", read.error);
+#pragma once
+
+#include <future>
+#include <string>
+
+#include "engine/assets/content.h"
+#include "engine/assets/resources.h"
+#include "engine/graphics/texture.h"
+#include "engine/scene/routine.h"
+
+namespace pavolia {
+
+struct PictureRead {
+    /// Named after the last part of its path; none when the read failed.
+    Shared<Texture> texture;
+    /// Why there is no texture. It names the file, and has not been logged.
+    std::string error;
+};
+
+/// A streaming picture may also be stored under its path plus ".txt", with its bytes in reverse order.
+enum class FileForms { Plain, PlainThenReversed, ReversedThenPlain };
+
+/// A read in progress, to be awaited once.
+template <class Outcome>
+class [[nodiscard]] StreamingRead {
+public:
+    explicit StreamingRead(std::future<Outcome> outcome) : outcome_(std::move(outcome)) {}
+
+    bool await_ready() const { return false; }
+    void await_suspend(Routine::Coroutine waiting) const { NextFrame().await_suspend(waiting); }
+    Outcome await_resume() { return outcome_.get(); }
+
+private:
+    std::future<Outcome> outcome_;
+};
+
+/// `url` is a PNG or JPEG file under the streaming folder.
+StreamingRead<PictureRead> ReadStreamingPicture(const std::string& url, bool readable = false,
+                                                FileForms forms = FileForms::Plain);
+/// A text is never reversed, whichever of its two files is read.
+StreamingRead<FileRead> ReadStreamingText(const std::string& url, FileForms forms = FileForms::Plain);
+
+}  // namespace pavolia
