@@ -4,12 +4,16 @@
 #include <fstream>
 
 #include "engine/assets/content.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 
 namespace pavolia {
 namespace fs = std::filesystem;
+
+constexpr PointerId kFinger = 0;
 
 EngineTest::EngineTest(Platform platform) : folder_(fs::temp_directory_path() / "pavolia-test-XXXXXX") {
     if (!mkdtemp(folder_.data())) throw std::runtime_error("cannot make a folder for the test");
@@ -72,6 +76,51 @@ void EngineTest::RunFor(float seconds) {
 bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
     for (; seconds > 0 && !condition(); seconds -= frameTime) Step();
     return condition();
+}
+
+void EngineTest::Press(Vec2 point) {
+    Input::PostPress(finger_ = point, kFinger);
+    Step();
+}
+
+void EngineTest::MoveTo(Vec2 point) {
+    Input::PostMove(finger_ = point, kFinger);
+    Step();
+}
+
+void EngineTest::Release() {
+    Input::PostRelease(finger_, kFinger);
+    Step();
+}
+
+void EngineTest::Tap(Vec2 point) {
+    Press(point);
+    Release();
+}
+
+void EngineTest::Tap(const std::string& objectName) {
+    Tap(ScreenPoint(objectName));
+}
+
+void EngineTest::Slide(Vec2 to, float seconds) {
+    const Vec2 from = finger_;
+    const float frames = std::max(std::round(seconds / frameTime), 1.0f);
+    for (float frame = 1; frame <= frames; ++frame) MoveTo(Lerp(from, to, frame / frames));
+}
+
+void EngineTest::Drag(Vec2 from, Vec2 to, float seconds) {
+    Press(from);
+    Slide(to, seconds);
+    Release();
+}
+
+Vec2 EngineTest::ScreenPoint(const std::string& objectName) {
+    const auto object = Find(objectName);
+    return ScreenPoint(object->WorldMatrix().Point(object->LocalRect().Center()));
+}
+
+Vec2 EngineTest::ScreenPoint(Vec2 worldPoint) {
+    return Camera::Main()->WorldToScreen(Vec3(worldPoint, 0));
 }
 
 std::vector<std::string> EngineTest::TakeErrors() {

@@ -42,6 +42,20 @@ protected:
     /// Tells whether `condition` came true in time.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
 
+    /// One finger, through the real input. Points are screen pixels; each of these three runs a frame.
+    void Press(Vec2 point);
+    void MoveTo(Vec2 point);
+    void Release();
+    void Tap(Vec2 point);
+    /// Taps the middle of that object.
+    void Tap(const std::string& objectName);
+    /// Moves the finger that is down along a straight line, for `seconds`.
+    void Slide(Vec2 to, float seconds = 0.3f);
+    void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
+    /// Where the main camera shows the middle of an object's rectangle, or a point of the world.
+    static Vec2 ScreenPoint(const std::string& objectName);
+    static Vec2 ScreenPoint(Vec2 worldPoint);
+
     std::vector<std::string> TakeErrors();
     /// Whether any line so far, of any level, contains `text`.
     bool Logged(const std::string& text) const;
@@ -53,6 +67,7 @@ protected:
 
 private:
     std::string folder_;
+    Vec2 finger_{0};
     std::vector<std::string> lines_;
     std::vector<std::string> errors_;
 };

@@ -139,18 +139,24 @@ Rect Data::AsRect() const {
     return {n[0], n[1], n[2], n[3]};
 }
 
+std::optional<Color> ParseColor(std::string_view text) {
+    const std::string digits = std::string(text) + (text.size() == 7 ? "ff" : "");
+    unsigned rgba = 0;
+    if (digits.size() != 9 || digits[0] != '#' || !ParseWhole(std::string_view(digits).substr(1), rgba, 16)) {
+        return std::nullopt;
+    }
+    const auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xff) / 255; };
+    return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
 Color Data::AsColor() const {
     if (IsList()) {
         const auto n = Numbers(3, 4);
         return {n[0], n[1], n[2], n.size() > 3 ? n[3] : 1};
     }
-    const std::string digits = AsString().size() == 7 ? text_ + "ff" : text_;
-    unsigned rgba = 0;
-    if (digits.size() != 9 || digits[0] != '#' || !ParseWhole(std::string_view(digits).substr(1), rgba, 16)) {
-        Fail(fmt::format("expected a colour such as \"#ffd45e\", not '{}'", text_));
-    }
-    const auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xff) / 255; };
-    return {channel(24), channel(16), channel(8), channel(0)};
+    const auto color = ParseColor(AsString());
+    if (!color) Fail(fmt::format("expected a colour such as \"#ffd45e\", not '{}'", text_));
+    return *color;
 }
 
 const std::vector<Data>& Data::Items() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@ class ContentError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+/// "#rrggbb" or "#rrggbbaa".
+std::optional<Color> ParseColor(std::string_view text);
 
 /// Reading a value as what it is not throws a `ContentError`. Null reads as an empty list or map.
 class Data {

@@ -30,6 +30,8 @@ public:
     Event<> onClick;
 };
 
+class Toggle;
+
 class ToggleGroup : public Component {
 public:
     static void Describe(Type<ToggleGroup>& type);
@@ -40,14 +42,14 @@ public:
 private:
     friend class Toggle;
 
-    std::vector<Ref<class Toggle>> members;
+    Ref<Toggle> current_;
 };
 
 class Toggle : public Control {
 public:
     static void Describe(Type<Toggle>& type);
 
-    bool IsOn() const { return isOn; }
+    bool IsOn() const { return isOn_; }
     /// A change first switches off the rest of the group, then raises `onValueChanged`.
     void SetOn(bool on);
 
@@ -59,12 +61,14 @@ public:
     Event<bool> onValueChanged;
 
 protected:
-    void OnActivate() override;
+    void OnLoaded() override;
 
 private:
     void ShowState();
+    /// Becomes the one of its group that is on.
+    void ClaimGroup();
 
-    bool isOn = false;
+    bool isOn_ = false;
 };
 
 }  // namespace pavolia

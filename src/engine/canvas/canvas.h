@@ -4,6 +4,7 @@
 #include "engine/canvas/canvas_drawable.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
+#include "engine/scene/roster.h"
 
 namespace pavolia {
 
@@ -12,7 +13,9 @@ namespace pavolia {
 class Canvas : public Renderer {
 public:
     static void Describe(Type<Canvas>& type);
+    Canvas();
 
+    static Roster<Canvas>& All();
     /// The nearest canvas on `object` or above it; null if there is none.
     static Ref<Canvas> Of(const SceneObject& object);
     /// The layout step of a frame.
@@ -32,8 +35,7 @@ public:
 
 protected:
     void OnLoaded() override;
-    void OnActivate() override;
-    void OnDeactivate() override;
+    void OnCreate() override;
     bool DrawsOtherObjects() const override { return true; }
 
 private:

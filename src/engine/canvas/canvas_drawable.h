@@ -9,7 +9,6 @@ namespace pavolia {
 struct CanvasContext {
     float alpha = 1;
     std::optional<Rect> clip;  ///< In the world.
-    float pixelsPerUnit = 1;   ///< Screen pixels to one unit of the canvas.
 
     Color Tint() const { return kWhite.WithAlpha(alpha); }
 };

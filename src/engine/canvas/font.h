@@ -12,7 +12,7 @@ namespace pavolia {
 
 struct GlyphKey {
     char32_t character = 0;
-    int pixelSize = 0;
+    float pixelSize = 0;
     bool bold = false;
     float outline = 0;  ///< pixels by which the letter is grown on every side
 
@@ -37,7 +37,7 @@ public:
 
 private:
     struct Face;
-    std::unique_ptr<Face> face;
+    std::unique_ptr<Face> face_;
 };
 
 }  // namespace pavolia

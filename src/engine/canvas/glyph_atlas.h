@@ -20,16 +20,16 @@ public:
 
     /// Null if there is no room for it.
     const Glyph* Find(const GlyphKey& key);
-    const Texture& Picture() const { return texture; }
+    const Texture& Picture() const { return texture_; }
 
 private:
     static constexpr int kSize = 1024;
 
-    Texture texture{Bitmap(kSize, kSize)};
-    std::map<GlyphKey, Glyph> glyphs;
-    int nextX = 0;
-    int shelfY = 0;
-    int shelfHeight = 0;
+    Texture texture_{Bitmap(kSize, kSize)};
+    std::map<GlyphKey, Glyph> glyphs_;
+    int nextX_ = 0;
+    int shelfY_ = 0;
+    int shelfHeight_ = 0;
 };
 
 }  // namespace pavolia

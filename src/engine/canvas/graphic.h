@@ -1,6 +1,7 @@
 // The base of everything that fills its object's rectangle on a canvas and can be hit by a pointer.
 #pragma once
 
+#include "engine/assets/resources.h"
 #include "engine/canvas/canvas_drawable.h"
 #include "engine/scene/component.h"
 

@@ -7,8 +7,11 @@
 namespace pavolia {
 
 enum class ImageType { Simple, Sliced, Filled };
-/// Where a filled image starts. `Radial` sweeps clockwise from the top.
-enum class FillOrigin { Left, Right, Bottom, Top, Radial };
+EnumNames<ImageType> NamesOf(ImageType);
+
+/// Where a filled image starts.
+enum class FillOrigin { Left, Right, Bottom, Top };
+EnumNames<FillOrigin> NamesOf(FillOrigin);
 
 /// Loaded on an object without a size, it takes the sprite's size and, unless the object has its own, its pivot.
 class Image : public Graphic {

@@ -12,12 +12,12 @@ public:
     virtual void UpdateLayout() = 0;
 
 protected:
-    /// An override must call these.
-    void OnActivate() override;
-    void OnDeactivate() override;
+    /// An override must call this.
+    void OnCreate() override;
 };
 
 enum class AspectMode { FitInParent, EnvelopeParent, WidthControlsHeight, HeightControlsWidth };
+EnumNames<AspectMode> NamesOf(AspectMode);
 
 /// Keeps its object's rectangle at a ratio of width to height.
 class AspectFitter : public LayoutController {
@@ -30,8 +30,8 @@ public:
     float aspectRatio = 1;
 };
 
-/// Puts each child, active or not, in the middle of a cell of a row, column or grid. It does so once, when it is
-/// loaded, so that the children can be tweened and dragged away without the others closing up.
+/// Puts the pivot of each child, active or not, in the middle of a cell of a row, column or grid. It does so once, when
+/// it is loaded, so that the children can be tweened and dragged away without the others closing up.
 class LayoutGroup : public Component {
 public:
     static void Describe(Type<LayoutGroup>& type);

@@ -64,6 +64,8 @@ protected:
 /// Begin-drag comes after 10 pixels; drag comes only in frames in which the pointer moved.
 class DragHandler {
 public:
+    /// A press that would come here as a drag, whoever took it as pointer-down.
+    virtual void OnDragPress(PointerEvent&) {}
     virtual void OnBeginDrag(PointerEvent&) {}
     virtual void OnDrag(PointerEvent& event) = 0;
     virtual void OnEndDrag(PointerEvent&) {}

@@ -8,6 +8,7 @@
 namespace pavolia {
 
 enum class MovementType { Unrestricted, Elastic, Clamped };
+EnumNames<MovementType> NamesOf(MovementType);
 
 /// It is dragged by the raycast targets on and below its object, and cuts nothing off without a `RectClip`.
 class ScrollView : public LayoutController, public DragHandler {
@@ -21,6 +22,7 @@ public:
     void SetHorizontalNormalizedPosition(float position) { SetNormalizedPosition(0, position); }
     void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(1, position); }
 
+    void OnDragPress(PointerEvent& event) override;
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
@@ -39,7 +41,6 @@ public:
     Vec2 velocity{0};
 
 protected:
-    void OnActivate() override;
     void OnDeactivate() override;
     void LateTick() override;
 
@@ -55,11 +56,11 @@ private:
     void SetNormalizedPosition(int axis, float position);
     void Glide(float seconds);
 
-    bool dragging = false;
-    Vec2 dragStartPointer{0};
-    Vec2 dragStartContent{0};
-    Vec2 lastPosition{0};
-    std::optional<Vec2> builtViewSize;
+    bool dragging_ = false;
+    Vec2 dragStartPointer_{0};
+    Vec2 dragStartContent_{0};
+    Vec2 lastPosition_{0};
+    std::optional<Vec2> builtViewSize_;
 };
 
 }  // namespace pavolia

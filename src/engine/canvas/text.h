@@ -8,6 +8,7 @@ namespace pavolia {
 
 class GlyphAtlas;
 
+/// On an object without a size it is one line at its full size.
 class Text : public Graphic {
 public:
     static void Describe(Type<Text>& type);
@@ -40,17 +41,19 @@ private:
         bool isOutline = false;
     };
 
+    /// Letters are sharpest when their texture pixels lie on the screen's.
+    Vec2 OffsetToPixelGrid() const;
     void PlaceGlyphs(float scaleFactor);
     bool TryPlaceGlyphs(float density);
 
-    std::string laidOutText;
-    TextStyle laidOutStyle;
-    TextLayout layout;
+    std::string laidOutText_;
+    TextStyle laidOutStyle_;
+    TextLayout layout_;
 
-    Shared<GlyphAtlas> atlas;
-    std::vector<Quad> quads;
-    float quadsScaleFactor = 0;  ///< 0 while the quads are out of date.
-    float quadsOutlineWidth = 0;
+    Shared<GlyphAtlas> atlas_;
+    std::vector<Quad> quads_;
+    float quadsScaleFactor_ = 0;  ///< 0 while the quads are out of date.
+    float quadsOutlineWidth_ = 0;
 };
 
 }  // namespace pavolia

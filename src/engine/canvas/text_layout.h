@@ -5,11 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/system/math.h"
+#include "engine/scene/component.h"
 
 namespace pavolia {
 
 enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+EnumNames<Alignment> NamesOf(Alignment);
 
 /// The point of a box that an alignment names, from (0, 0) at the bottom left to (1, 1).
 Vec2 AlignmentPoint(Alignment alignment);

@@ -83,7 +83,7 @@ int Camera::Draw(Rect viewport, std::vector<Ref<Renderer>>& seen) {
         const float distance = object.Position().z + worldToView.origin.z;
         if (renderer.drawnByOther || distance < nearPlane || distance > farPlane) return;
         if (!renderer.DrawsOtherObjects() && !cullingMask.Has(object.layer)) return;
-        queue.push_back({{renderer.sortingLayer.Rank(), renderer.sortingOrder, -distance, queue.size()}, &renderer});
+        queue.push_back({std::tuple_cat(renderer.DrawRank(), std::tuple(queue.size())), &renderer});
     });
     if (!std::ranges::is_sorted(queue, {}, &QueuedRenderer::rank)) std::ranges::sort(queue, {}, &QueuedRenderer::rank);
 

@@ -28,6 +28,10 @@ Renderer::Renderer() {
     Global<Roster<Renderer>>().Add(this);
 }
 
+std::tuple<int, int, float> Renderer::DrawRank() const {
+    return {sortingLayer.Rank(), sortingOrder, -Object()->Position().z};
+}
+
 Rect Renderer::Bounds() const {
     return BoundsOf(LocalBounds(), Object()->WorldMatrix());
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <tuple>
 
 #include "engine/graphics/batcher.h"
 #include "engine/scene/component.h"
@@ -35,6 +36,8 @@ public:
     virtual Rect LocalBounds() const { return {}; }
     /// What it covers in the world.
     Rect Bounds() const;
+    /// Higher is drawn later.
+    std::tuple<int, int, float> DrawRank() const;
     /// Whether a camera had it in view in the last frame drawn.
     bool IsVisible() const { return visible_; }
 

@@ -249,6 +249,7 @@ void SceneObject::SetAnchors(Vec2 min, Vec2 max) {
 
 void SceneObject::SetPivot(Vec2 pivot) {
     pivot_ = pivot;
+    hasOwnPivot_ = true;
     MarkMoved();
 }
 

@@ -115,6 +115,8 @@ public:
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return pivot_; }
     void SetPivot(Vec2 pivot);
+    /// Whether a file or code has set the pivot, be it to the middle.
+    bool HasOwnPivot() const { return hasOwnPivot_; }
     /// How much larger the rectangle is than the box between its anchors.
     Vec2 SizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(Vec2 sizeDelta);
@@ -215,6 +217,7 @@ private:
     Vec2 anchorMin_{0.5f};
     Vec2 anchorMax_{0.5f};
     Vec2 pivot_{0.5f};
+    bool hasOwnPivot_ = false;
     Vec2 sizeDelta_{0};
     mutable Affine worldMatrix_;
     mutable bool moved_ = true;

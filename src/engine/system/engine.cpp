@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/event_system.h"
+#include "engine/input/input.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -49,6 +52,10 @@ void Engine::Step(float seconds, const std::function<void()>& draw) {
     MainThread::RunPosted();
     Scenes::FinishLoads();
 
+    Input::BeginFrame();
+    if (Input::FocusChanged()) world.TellFocus(Input::HasFocus());
+    EventSystem::Step();
+
     world.RunFirstFrames();
     StepPhysics();
     world.RunHook(&Component::Tick);
@@ -58,6 +65,7 @@ void Engine::Step(float seconds, const std::function<void()>& draw) {
     world.RunHook(&Component::LateTick);
     // What this frame has brought in sets itself up before it is first seen.
     world.RunFirstFrames();
+    Canvas::LayOutAll();
 
     if (draw) draw();
     Global<RoutineScheduler>().ResumeAtEndOfFrame();
