@@ -1,0 +1,92 @@
+// Lets a finger drag a UI element, which is lifted above the rest of the canvas while it is held.
+#pragma once
+
+#include "engine/canvas/pointer_event.h"
+#include "tools/drag/checks.h"
+#include "tools/drag/drag.h"
+
+namespace pavolia {
+
+class UIDrag : public Drag, public PointerDownHandler, public PointerUpHandler, public DragHandler {
+public:
+    using DragValidCheck = Checks<const PointerEvent&>;
+    /// The pointer event is null at the end of a drag that no release ended.
+    using PointerAction = Event<Ref<UIDrag>, const PointerEvent*>;
+
+    static void Describe(Type<UIDrag>& type);
+
+    Ref<SceneObject> prevParent() const { return homeParent; }
+    using Drag::BackPosition;
+    void BackPosition(DragBackEffect effect, float seconds) override;
+    void SetDefaultIndex() { Target()->SetSiblingIndex(initialIndex); }
+
+    void OnPointerDown(PointerEvent& event) override;
+    void OnBeginDrag(PointerEvent& event) override;
+    void OnDrag(PointerEvent& event) override;
+    void OnPointerUp(PointerEvent& event) override { Release(&event); }
+    void OnEndDrag(PointerEvent& event) override { Release(&event); }
+
+    void OnFirstFrame() override;
+    void Tick() override;
+    void OnAppFocus(bool focused) override;
+
+    LayerMask rayCastMask = LayerMask::Only(0);
+    float raycastDepth = 100;
+    /// The target's parent while it is held; left empty, the object named `dragingParent`.
+    Ref<SceneObject> dragingParentNode;
+    std::string dragingParent = "Canvas";
+    bool dragOnPointerDown = true;
+    /// The point that the target follows.
+    Vec3 dragTargetWorldPos{0};
+
+    DragValidCheck DragValidCheckEvent;
+    DragValidCheck MoveValidCheckEvent;
+    PointerAction OnPrevBeginDragAction;
+    PointerAction OnBeginDragAction;
+    PointerAction OnDragAction;
+    Event<Ref<UIDrag>> OnDragTargetMoveAction;
+    /// On a release that leaves the target lying, and at the start of every way back.
+    PointerAction OnEndDragAction;
+    Event<Ref<UIDrag>> OnTweenStartAction;
+    Event<Ref<UIDrag>> OnTweenOverAction;
+    Event<Ref<UIDrag>> OnTweenOverActionOnce;
+
+private:
+    Vec3 Place() const override { return Target()->LocalPosition(); }
+    void SetPlace(Vec3 place) override { Target()->SetLocalPosition(place); }
+    void RememberHome() override;
+    void Lower() override;
+    Tween FlyHome(float seconds) override;
+    void OnWayBackOver(DragBackEffect effect) override;
+
+    Vec3 FingerPoint(const PointerEvent& event) const;
+    void MoveUnderDraggingParent();
+    void ReturnToParent();
+    void SendHover();
+    void SendDrop();
+    void Release(const PointerEvent* event);
+
+    Ref<SceneObject> homeParent;
+    int homeIndex = 0;
+    int initialIndex = 0;
+    Vec3 grabOffset{0};
+    bool pressAccepted = false;
+};
+
+/// Refuses the moves of the `UIDrag` beside it that go below a world height.
+class UIDragRestrict : public Component {
+public:
+    static void Describe(Type<UIDragRestrict>& type);
+
+    void OnCreate() override;
+
+    bool isLimit = true;
+    bool autoBack = true;
+    float minPosY = -2;
+    Ref<UIDrag> drager;
+
+private:
+    bool CheckMove(const PointerEvent& event);
+};
+
+}  // namespace pavolia

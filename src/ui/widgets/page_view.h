@@ -1,0 +1,63 @@
+// A scroll view that comes to rest on whole pages, which are the children of its content.
+#pragma once
+
+#include "engine/canvas/scroll_view.h"
+#include "ui/widgets/page_indicator.h"
+
+namespace pavolia {
+
+/// It can be dragged only while the graphic on its own object is a raycast target.
+class PageView : public ScrollView, public IPage, public PointerUpHandler, public PointerHoverHandler {
+public:
+    static void Describe(Type<PageView>& type);
+
+    /// The index of the last page.
+    int totalPage() const { return lastPage; }
+    int currentPage() const { return page; }
+    bool HasNextPage() const { return page < lastPage; }
+    bool HasPrevPage() const { return page > 0; }
+
+    /// Counts the pages and shows the first, whichever is asked for.
+    Ref<PageView> Init(int askedPage = 0);
+    /// Also ends a drag. An index that names no page is refused.
+    void GotoPage(int pageIndex, bool anim);
+    void ShowPage(int index) override { GotoPage(index, true); }
+    void NextPage();
+    void PrevPage();
+
+    void OnBeginDrag(PointerEvent& event) override;
+    void OnDrag(PointerEvent& event) override;
+    void OnEndDrag(PointerEvent& event) override;
+    void OnPointerUp(PointerEvent& event) override { OnEndDrag(event); }
+    void OnPointerExit(PointerEvent&) override { pointerInside = false; }
+    void OnAppFocus(bool focused) override;
+
+    Ref<PageIndicator> pageIndicator;
+    /// The part of the remaining way that the content covers in a frame.
+    float pageDamp = 0.2f;
+    bool dragEnableOutSide = true;
+    bool autoInit = true;
+    Event<> onScrollOver;
+    Event<> onPageChange;
+
+protected:
+    void Rebuild() override;
+    void LateTick() override;
+
+private:
+    bool TakesDrags() const;
+    int Axis() const { return horizontal ? 0 : 1; }
+    Vec2 PositionOfPage(int index) const { return -content->Child(index)->AnchoredPosition(); }
+
+    int page = 0;
+    int lastPage = 0;
+    Vec2 restPosition{0};
+    bool held = false;
+    bool easing = false;
+    bool pointerInside = false;
+    double dragStartTime = 0;
+    Vec2 contentAtDragStart{0};
+    PointerEvent lastDrag;
+};
+
+}  // namespace pavolia
