@@ -1,0 +1,280 @@
+// Drawing, tested on pixels read back from the real renderer.
+#include "engine/graphics/camera.h"
+#include "engine/graphics/display.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/system/window.h"
+#include "support/engine_test.h"
+
+namespace pavolia {
+
+void PrintTo(Color color, std::ostream* out) {
+    *out << color.r << ' ' << color.g << ' ' << color.b << ' ' << color.a;
+}
+
+namespace {
+
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+MATCHER_P(Shows, color, "") {
+    const Color off = arg - color;
+    return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b), std::abs(off.a)}) < 0.03f;
+}
+
+/// Red at the bottom left, green at the bottom right, blue on top.
+Bitmap Flag() {
+    Bitmap flag(100, 100, kBlue);
+    flag.Paste(0, 0, Bitmap(50, 50, kRed));
+    flag.Paste(50, 0, Bitmap(50, 50, kGreen));
+    return flag;
+}
+
+class GraphicsTest : public EngineTest {
+protected:
+    GraphicsTest() {
+        AddPicture("Test/white", Bitmap(100, 100, kWhite));
+        AddPicture("Test/flag", Flag());
+        camera = Build("[{name: Eye, position: [0, 0, -10], components: {Camera: {}}}]")->GetComponent<Camera>();
+    }
+
+    void AddPicture(const std::string& path, const Bitmap& picture) {
+        const auto png = picture.EncodePng();
+        AddFile("pictures/" + path + ".png", {png.begin(), png.end()});
+    }
+
+    Ref<SpriteRenderer> AddSprite(const std::string& fields, const std::string& position = "0, 0") {
+        return Build("[{name: Sprite, position: [" + position + "], components: {SpriteRenderer: {" + fields + "}}}]")
+            ->GetComponent<SpriteRenderer>();
+    }
+
+    Color ScreenAt(float x, float y) const {
+        const Vec3 point = camera->WorldToScreen({x, y, 0});
+        return Display::ReadScreen().GetPixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(GraphicsTest, PicturesSurviveEncodingAndDamagedOnesAreRefused) {
+    Bitmap picture = Flag();
+    picture.Paste(60, 60, Bitmap(99, 99, kClear));
+    const auto png = picture.EncodePng();
+    EXPECT_TRUE(std::ranges::equal(Bitmap::Decode(png).value().Bytes(), picture.Bytes()));
+
+    const Bitmap jpeg = Bitmap::Decode(picture.EncodeJpeg(90)).value();
+    EXPECT_THAT(jpeg.GetPixel(20, 20), Shows(kRed));
+    EXPECT_THAT(jpeg.GetPixel(90, 90), Shows(kWhite));
+
+    EXPECT_FALSE(Bitmap::Decode({}));
+    AddFile("pictures/Test/torn.png", {png.begin(), png.begin() + png.size() / 2});
+    EXPECT_FALSE(Resources::Load<Sprite>("Test/torn"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test/torn")));
+    EXPECT_FALSE(Resources::Load<Sprite>("Test/absent"));
+    EXPECT_TRUE(Logged("Test/absent"));
+}
+
+TEST_F(GraphicsTest, ASpriteStandsUprightOnItsPivotAndFlipsAboutIt) {
+    AddFile("pictures/Test/flag.yaml", "{pivot: [0, 0], pixelsPerUnit: 50}");
+    const auto flag = AddSprite("sprite: Test/flag", "1, 1");
+    EXPECT_EQ(flag->Bounds(), (Rect{1, 1, 2, 2}));
+    EXPECT_THAT(ScreenAt(1.5f, 1.5f), Shows(kRed));
+    EXPECT_THAT(ScreenAt(2.5f, 1.5f), Shows(kGreen));
+    EXPECT_THAT(ScreenAt(2.5f, 2.5f), Shows(kBlue));
+    EXPECT_THAT(ScreenAt(0.9f, 1.5f), Shows(kBlack));
+
+    flag->flipX = true;
+    flag->color.a = 0.5f;
+    EXPECT_THAT(ScreenAt(-0.5f, 1.5f), Shows(Color{0, 0.5f, 0, 1}));
+}
+
+TEST_F(GraphicsTest, AFolderGivesItsOwnSpritesByName) {
+    AddPicture("Test/Deeper/flag", Flag());
+    std::vector<std::string> names;
+    for (const auto& sprite : Sprite::LoadAll("Test")) names.push_back(sprite->name);
+    EXPECT_THAT(names, ElementsAre("flag", "white"));
+}
+
+TEST_F(GraphicsTest, OrderIsSortingLayerThenOrderThenDepthThenAge) {
+    const auto older = AddSprite("sprite: Test/white, color: '#ff0000'");
+    const auto newer = AddSprite("sprite: Test/white, color: '#00ff00'");
+    EXPECT_THAT(ScreenAt(0, 0), Shows(kGreen));
+    older->Object()->SetPosition(Vec3(0, 0, -1));
+    EXPECT_THAT(ScreenAt(0, 0), Shows(kRed));
+    newer->sortingOrder = 1;
+    EXPECT_THAT(ScreenAt(0, 0), Shows(kGreen));
+    older->sortingLayer = "UI";
+    EXPECT_THAT(ScreenAt(0, 0), Shows(kRed));
+
+    EXPECT_THAT([&] { AddSprite("sortingLayer: Attic"); }, ThrowsMessage<std::exception>(HasSubstr("Attic")));
+}
+
+TEST_F(GraphicsTest, NeighboursShareADrawCallAndWhatCannotBeSeenCostsNone) {
+    AddSprite("sprite: Test/white");
+    AddSprite("sprite: Test/flag", "20, 0");
+    AddSprite("sprite: Test/flag", "0, 0, 2000");
+    AddSprite("sprite: Test/flag", "0, 0, -11");
+    AddSprite("sprite: Test/flag, color: '#ffffff00'");
+    AddSprite("sprite: Test/flag, enabled: false");
+    AddSprite("sprite: Test/flag")->drawnByOther = true;
+    AddSprite("sprite: Test/white, color: '#ffffff80'", "2, 0");
+    EXPECT_THAT(ScreenAt(0, 0), Shows(kWhite));
+    EXPECT_THAT(ScreenAt(2, 0), Shows(Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(Display::Stats().drawCalls, 1);
+    EXPECT_EQ(Display::Stats().textureBytes, (2 * 100 * 100 + 1) * 4u);  // with the batcher's white pixel
+}
+
+TEST_F(GraphicsTest, MagnifiedEdgesHaveNoDarkFringe) {
+    Bitmap dot(3, 3, kClear);
+    dot.SetPixel(1, 1, kWhite);
+    AddPicture("Test/dot", dot);
+    AddSprite("sprite: Test/dot")->Object()->SetLocalScale(100);
+    camera->backgroundColor = kWhite;
+    EXPECT_THAT(ScreenAt(0.5f, 0), Shows(kWhite));
+}
+
+TEST_F(GraphicsTest, TheCameraKeepsTheWidthAndConvertsBothWays) {
+    Screen::SetSize({384, 768});
+    camera->Object()->SetPosition(Vec2(2, 1));
+    EXPECT_EQ(Camera::Main(), camera);
+    EXPECT_LT(glm::distance(camera->ScreenToWorld(Vec3(0, 768, 10)), Vec3(2 - 3.84f, 1 + 7.68f, 0)), 1e-4f);
+    EXPECT_LT(glm::distance(camera->WorldToScreen({3, 0, 5}), Vec3(242, 334, 15)), 1e-3f);
+    camera->SetOrthographicSize(2);
+    EXPECT_EQ(camera->ViewSize(), Vec2(2, 4));
+}
+
+TEST_F(GraphicsTest, ADisabledCameraPhotographsItsLayersOnly) {
+    AddSprite("sprite: Test/flag")->Object()->layer = LayerByName("ScreenShot").value();
+    AddSprite("sprite: Test/white");
+    Build("[{name: Lens, components: {Camera: {enabled: false, clears: false, cullingMask: [ScreenShot]}}}]");
+    RenderTexture photo(768, 1024);
+    Get<Camera>("Lens")->Render(photo);
+
+    const Bitmap part = photo.Pixels().Crop({384, 462, 100, 50});
+    EXPECT_THAT(part.GetPixel(25, 25), Shows(kGreen));
+    EXPECT_THAT(part.GetPixel(75, 25), Shows(kClear));
+    EXPECT_THAT(ScreenAt(0, 0), Shows(kWhite));
+}
+
+TEST_F(GraphicsTest, AShaderReadsItsMaterialAndAPropertyBlockOverridesThat) {
+    AddFile("shaders/Cut.glsl", R"(
+        uniform float _Edge;
+        uniform sampler2D _Other;
+        vec4 Shade() { return texture(_MainTex, uv) * texture(_Other, uv) * tint * step(world.x, _Edge); })");
+    AddFile("materials/Cut.yaml", "{shader: Cut, floats: {_Edge: 2}, colors: {_Color: '#ff00ff'}}");
+    const auto renderer = Build("[{name: Quad, position: [2, 0], components: {MeshRenderer: {material: Cut}}}]")
+                              ->GetComponent<MeshRenderer>();
+    renderer->mesh = std::make_shared<Mesh>();
+    renderer->mesh->AddQuad({-1, -1, 2, 2});
+    EXPECT_THAT(ScreenAt(1.5f, 0.5f), Shows(kRed + kBlue.WithAlpha(0)));
+    EXPECT_THAT(ScreenAt(2.5f, 0.5f), Shows(kBlack));
+
+    renderer->properties.SetFloat("_Edge", 3);
+    renderer->properties.SetTexture("_Other", Resources::Load<Texture>("Test/flag"));
+    EXPECT_THAT(ScreenAt(2.5f, 0.5f), Shows(kBlue));
+}
+
+TEST_F(GraphicsTest, AFaultyShaderIsReportedOnceAndItsSpriteStillShows) {
+    AddFile("shaders/Typo.glsl", "vec4 Shade() { return tnit; }");
+    AddFile("materials/Typo.yaml", "shader: Typo");
+    AddSprite("sprite: Test/flag, material: Typo");
+    EXPECT_THAT(ScreenAt(0, 0.25f), Shows(kBlue));
+    Display::ReadScreen();
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Typo"), HasSubstr("tnit"))));
+}
+
+TEST_F(GraphicsTest, AClipRectangleCutsInWorldSpace) {
+    struct Clipped : Renderer {
+        void Draw(Batcher& batcher) override {
+            batcher.AddQuad({-2, -2, 4, 4}, kWholeTexture, {}, {.clip = Rect{0, 1, 1, 50}}, kRed);
+            batcher.AddQuad({-2, -2, 1, 1}, kWholeTexture, {}, {}, kGreen);
+        }
+    };
+    SceneObject::Create("Clipped")->AddComponent<Clipped>();
+    EXPECT_THAT(ScreenAt(0.5f, 1.5f), Shows(kRed));
+    EXPECT_THAT(ScreenAt(0.5f, 0.9f), Shows(kBlack));
+    EXPECT_THAT(ScreenAt(1.1f, 1.5f), Shows(kBlack));
+    EXPECT_THAT(ScreenAt(-1.5f, -1.5f), Shows(kGreen));
+}
+
+TEST_F(GraphicsTest, ImmediateDrawingCountsFromTheTopLeftAndKeepsPicturesUpright) {
+    const Texture flag(Flag());
+    RenderTexture canvas(200, 200);
+    canvas.DrawTexture({0, 0, 100, 100}, flag);
+    canvas.DrawQuads(QuadCorners({100, 100, 50, 100}, {}, kGreen));
+    canvas.DrawStrip(std::array<Vertex, 4>{{{{150, 0}}, {{200, 0}}, {{150, 50}}, {{200, 50}}}});
+    EXPECT_THAT(canvas.Pixels().GetPixel(25, 175), Shows(kBlue));
+    EXPECT_THAT(canvas.Pixels().GetPixel(25, 125), Shows(kRed));
+    EXPECT_THAT(canvas.Pixels().GetPixel(125, 50), Shows(kGreen));
+    EXPECT_THAT(canvas.Pixels().GetPixel(195, 155), Shows(kWhite));
+    EXPECT_THAT(canvas.Pixels().GetPixel(50, 50), Shows(kClear));
+
+    canvas.Blit(flag);
+    EXPECT_THAT(canvas.Pixels().GetPixel(50, 50), Shows(kRed));
+}
+
+TEST_F(GraphicsTest, BlendFactorsPaintAddEraseAndReplace) {
+    using enum BlendFactor;
+    const struct {
+        BlendFactor source, destination;
+        Color paper, ink, result;
+    } cases[] = {
+        {SrcAlpha, OneMinusSrcAlpha, kBlue, kRed.WithAlpha(0.5f), {0.5f, 0, 0.5f, 1}},
+        {SrcAlpha, OneMinusSrcAlpha, kWhite.WithAlpha(0), kRed.WithAlpha(0.5f), kRed.WithAlpha(0.5f)},
+        {SrcAlpha, One, kRed.WithAlpha(0.25f), kRed.WithAlpha(0.5f), kRed.WithAlpha(0.75f)},
+        {Zero, OneMinusSrcAlpha, kBlue, kRed.WithAlpha(0.5f), kBlue.WithAlpha(0.5f)},
+        {Zero, OneMinusSrcAlpha, kBlue, kRed, kClear},
+        {One, Zero, kBlue, kClear, kClear},
+    };
+    RenderTexture canvas(4, 4);
+    for (const auto& [source, destination, paper, ink, result] : cases) {
+        Material pen;
+        pen.SetBlend(source, destination);
+        pen.SetColor(ink);
+        canvas.Clear(paper);
+        canvas.DrawQuads(QuadCorners({0, 0, 4, 4}, {}, kWhite), &pen);
+        EXPECT_THAT(canvas.Pixels().GetPixel(1, 1), Shows(result))
+            << static_cast<int>(source) << ' ' << static_cast<int>(destination);
+    }
+}
+
+TEST_F(GraphicsTest, APatchShowsOnATextureThatWasAlreadyDrawn) {
+    const auto texture = AddSprite("sprite: Test/flag")->sprite->texture;
+    camera->backgroundColor = kWhite;
+    Display::ReadScreen();
+    texture->Paste(-10, -10, Bitmap(50, 50, kClear));
+    EXPECT_THAT(ScreenAt(-0.3f, -0.3f), Shows(kWhite));
+    EXPECT_THAT(texture->Pixels().GetPixel(45, 45), Shows(kRed));
+}
+
+TEST_F(GraphicsTest, ComponentsHearWhenTheirRendererComesIntoViewAndLeavesIt) {
+    struct Watcher : Component {
+        void OnRenderVisible() override { heard += '+'; }
+        void OnRenderInvisible() override { heard += '-'; }
+        std::string heard;
+    };
+    const auto sprite = AddSprite("sprite: Test/white");
+    const auto watcher = sprite->Object()->AddComponent<Watcher>();
+    for (const float x : {9.0f, 0.0f, 4.0f, 9.0f, 9.0f, 0.0f}) {
+        sprite->Object()->SetPosition(Vec2(x, 0));
+        Display::DrawUnseen();
+    }
+    sprite->SetEnabled(false);
+    Display::DrawUnseen();
+    EXPECT_EQ(watcher->heard, "+-+-");
+}
+
+TEST(WindowTest, BarsKeepThePictureBetweenThreeToFourAndNineToTwentyOne) {
+    EXPECT_EQ(Window::ViewportIn({600, 1000}), (Rect{0, 0, 600, 1000}));
+    EXPECT_EQ(Window::ViewportIn({1000, 800}), (Rect{200, 0, 600, 800}));
+    EXPECT_EQ(Window::ViewportIn({300, 1000}), (Rect{0, 150, 300, 700}));
+}
+
+}  // namespace
+}  // namespace pavolia

@@ -1,0 +1,109 @@
+"""Starts the real program on a virtual display. Usage: test_program.py PATH_TO_PAVOLIA"""
+
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+PROGRAM = Path(sys.argv.pop(1)).resolve()
+PATIENCE = 60  # seconds; only a failing test waits this long
+DISPLAY_SIZE = (1000, 800)
+BLACK, RED, BLUE = (0, 0, 0), (255, 0, 0), (0, 0, 255)
+
+BUTTON_SCENE = """
+- {name: Camera, position: [0, 0, -10], components: {Camera: {backgroundColor: "#0000ff"}}}
+- name: Canvas
+  components: {Canvas: {}}
+  children:
+    - name: Button
+      position: [-284, 412]
+      size: [100, 100]
+      components:
+        Image: {color: "#ff0000"}
+        Button: {onClick: [{target: ., call: Destroy}]}
+"""
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.env = {key: value for key, value in os.environ.items() if "DISPLAY" not in key and "SDL_" not in key}
+        self.env.update(SDL_AUDIODRIVER="dummy", XDG_RUNTIME_DIR=str(self.folder))
+
+    def spawn(self, *command, **options):
+        process = self.enterContext(subprocess.Popen(command, env=self.env, cwd="/", text=True, **options))
+        self.addCleanup(process.terminate)
+        return process
+
+    def open_display(self):
+        screen = "{}x{}x24".format(*DISPLAY_SIZE)
+        server = self.spawn("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", screen, "-fbdir", self.folder,
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
+
+    def start(self, *flags, program=PROGRAM):
+        return self.spawn(program, "--data-dir", self.folder / "data", *flags,
+                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+
+    def program_with_scene(self, scene):
+        """A copy of the program, beside content that is this one scene."""
+        (self.folder / "content/scenes").mkdir(parents=True)
+        (self.folder / "content/scenes.yaml").write_text("[Only]")
+        (self.folder / "content/scenes/Only.yaml").write_text(scene)
+        (self.folder / "bin").mkdir()
+        return shutil.copy(PROGRAM, self.folder / "bin")
+
+    def wait_to_see(self, game, condition):
+        deadline = time.monotonic() + PATIENCE
+        while game.poll() is None and time.monotonic() < deadline:
+            dump = (self.folder / "Xvfb_screen0").read_bytes()  # in the X window dump format
+            header = struct.unpack(">25I", dump[:100])
+            pixels = dump[header[0] + header[19] * 12:]
+            if condition(Image.frombytes("RGB", DISPLAY_SIZE, pixels, "raw", "BGRX")):
+                return
+            time.sleep(0.1)
+        game.kill()
+        self.fail("the screen never showed it; the game said: " + game.communicate()[0])
+
+    def assert_closes_quietly(self, game):
+        game.terminate()
+        self.assertEqual((game.communicate(timeout=PATIENCE)[0], game.returncode), ("", 0))
+
+    def assert_refuses(self, game, message):
+        self.assertIn(message, game.communicate(timeout=PATIENCE)[0])
+        self.assertGreater(game.returncode, 0)
+
+    def test_the_game_shows_its_home_page(self):
+        self.open_display()
+        game = self.start("--scene", "HomePage")
+        self.wait_to_see(game, lambda screen: screen.getcolors(maxcolors=1000) is None)
+        self.assert_closes_quietly(game)
+
+    def test_a_wide_window_has_bars_and_a_click_lands_where_it_looks(self):
+        self.open_display()
+        game = self.start("--size", "1000x800", program=self.program_with_scene(BUTTON_SCENE))
+        bar, button, middle = (190, 400), (278, 78), (500, 400)
+        self.wait_to_see(game, lambda screen: [*map(screen.getpixel, (bar, button, middle))] == [BLACK, RED, BLUE])
+        subprocess.run(["xdotool", "mousemove", *map(str, button), "click", "1"], env=self.env, check=True)
+        self.wait_to_see(game, lambda screen: screen.getpixel(button) == BLUE)
+        self.assert_closes_quietly(game)
+
+    def test_bad_input_ends_it_with_a_message(self):
+        self.assert_refuses(self.start(), "no display")
+        self.open_display()
+        program = self.program_with_scene("- name: Thing\n  components: {Gizmo: {}}")
+        for flags, message in [(["--colour"], "--colour"), (["--size", "7by9"], "7by9"), (["--platform", "tv"], "tv"),
+                               (["--scene", "Attic"], "Attic"), ([], "Only.yaml:2")]:
+            with self.subTest(flags):
+                self.assert_refuses(self.start(*flags, program=program), message)
+
+
+if __name__ == "__main__":
+    unittest.main()
