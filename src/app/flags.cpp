@@ -18,8 +18,8 @@ Vec2 ParseSize(const std::string& text) {
     std::istringstream stream(text);
     const bool wellFormed = stream >> width >> times >> height && times == 'x' && stream.eof();
     if (!wellFormed || std::min(width, height) < kSmallest || std::max(width, height) > kLargest) {
-        throw CLI::ValidationError(
-            "--size", fmt::format("'{}' is not a size like 768x1024, with sides from {} to {}", text, kSmallest, kLargest));
+        throw CLI::ValidationError("--size", fmt::format("'{}' is not a size like 768x1024, with sides from {} to {}",
+                                                         text, kSmallest, kLargest));
     }
     return {width, height};
 }
@@ -33,7 +33,7 @@ void Flags::AddTo(CLI::App& commandLine) {
     };
     option("--scene", "NAME", "Start in this scene", [this](const auto& name) { scene = name; });
     option("--size", "WxH", "The size of the window in pixels", [this](const auto& text) { size = ParseSize(text); });
-    option("--platform", "", "Run as on a desktop (the default) or on a simulated phone", [this](const auto& name) {
+    option("--platform", "NAME", "Run as on a desktop (the default) or on a simulated phone", [this](const auto& name) {
         platform = name == "phone" ? Platform::Phone : Platform::Desktop;
     })->check(CLI::IsMember({"desktop", "phone"}));
     option("--data-dir", "DIR", "Keep progress and photos in this folder",

@@ -32,10 +32,13 @@ BUTTON_SCENE = """
 
 
 class ProgramTest(unittest.TestCase):
+    maxDiff = None
+
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.env = {key: value for key, value in os.environ.items() if "DISPLAY" not in key and "SDL_" not in key}
         self.env.update(SDL_AUDIODRIVER="dummy", XDG_RUNTIME_DIR=str(self.folder))
+        self.env["LSAN_OPTIONS"] = f"print_suppressions=0:suppressions={Path(__file__).resolve().parent}/leaks.supp"
 
     def spawn(self, *command, **options):
         process = self.enterContext(subprocess.Popen(command, env=self.env, cwd="/", text=True, **options))

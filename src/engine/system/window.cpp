@@ -66,7 +66,7 @@ Window::Window(const char* title, std::optional<Vec2> size) {
 
 Window::~Window() {
     gpu::CloseWindow();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_SENSOR);
+    SDL_Quit();
 }
 
 Rect Window::ViewportIn(Vec2 windowSize) {
@@ -106,7 +106,8 @@ std::string Window::UserDataDir(const char* program) {
 
 float Window::Present(int framesPerSecond) {
     SDL_GL_SwapWindow(window_);
-    const auto period = Clock::duration(std::chrono::seconds(1)) / (framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate);
+    const auto period =
+        Clock::duration(std::chrono::seconds(1)) / (framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate);
     // A late frame is not made up for by hurrying the next ones.
     frameDue_ = std::max(frameDue_ + period, Clock::now());
     std::this_thread::sleep_until(frameDue_);
