@@ -27,7 +27,7 @@ struct GlyphBitmap {
 
 class Font {
 public:
-    /// A font file that cannot be read is logged; all letters are then empty.
+    /// A font file that cannot be read is logged; its letters are then empty.
     Font();
     ~Font();
 
@@ -36,8 +36,8 @@ public:
     GlyphBitmap Rasterize(const GlyphKey& key);
 
 private:
-    struct Face;
-    std::unique_ptr<Face> face_;
+    struct Faces;
+    std::unique_ptr<Faces> faces_;
 };
 
 }  // namespace pavolia
