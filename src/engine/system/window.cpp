@@ -65,8 +65,8 @@ Window::Window(const char* title, std::optional<Vec2> size) {
 }
 
 Window::~Window() {
+    // SDL's video stays up until the process ends: unloading the graphics driver would strand what it has allocated.
     gpu::CloseWindow();
-    SDL_Quit();
 }
 
 Rect Window::ViewportIn(Vec2 windowSize) {
