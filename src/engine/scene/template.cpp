@@ -1,5 +1,6 @@
 #include "engine/scene/template.h"
 
+#include "engine/animation/rig.h"
 #include "engine/assets/content.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/system/global.h"
@@ -103,6 +104,9 @@ Data Template::Expand(const Data& object) {
         const auto base = Resources::Load<Template>(name);
         if (!base) source->Fail(fmt::format("there is no template '{}'", name));
         expanded = base->object_;
+        if (object.Find("rig")) source->Fail("an object starts from a template or from a rig, not from both");
+    } else if (const Data* rig = object.Find("rig")) {
+        expanded = ExpandRig(*rig, rig->AsString());
     }
     Apply(expanded, object);
     return expanded;

@@ -2,9 +2,13 @@
 
 #include <stdexcept>
 
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -28,6 +32,7 @@ void detail::ReleaseWithEngine(std::function<void()> release) {
 Engine::Engine(EngineOptions options) {
     if (runningOptions) throw std::logic_error("an engine is already running");
     runningOptions = std::move(options);
+    if (runningOptions->openSoundDevice) Global<AudioDevice>().Open();
 }
 
 Engine::~Engine() {
@@ -49,18 +54,21 @@ const EngineOptions& Engine::Options() {
 void Engine::Step(float seconds, const std::function<void()>& draw) {
     World& world = Global<World>();
     Time::Advance(seconds);
+    AudioSource::AdvanceAll(Time::RealDelta());
     MainThread::RunPosted();
     Scenes::FinishLoads();
 
     Input::BeginFrame();
     if (Input::FocusChanged()) world.TellFocus(Input::HasFocus());
     EventSystem::Step();
+    Physics2D::SendPresses();
 
     world.RunFirstFrames();
     StepPhysics();
     world.RunHook(&Component::Tick);
     Global<RoutineScheduler>().ResumeDue();
     tween::StepAll();
+    Animator::AdvanceAll(Time::Delta());
 
     world.RunHook(&Component::LateTick);
     // What this frame has brought in sets itself up before it is first seen.
@@ -75,6 +83,7 @@ void Engine::Step(float seconds, const std::function<void()>& draw) {
 void Engine::StepPhysics() {
     for (physicsDebt_ += Time::Delta(); physicsDebt_ >= Time::kPhysicsStep; physicsDebt_ -= Time::kPhysicsStep) {
         Global<World>().RunHook(&Component::PhysicsTick);
+        Physics2D::SendContacts();
     }
 }
 

@@ -1,0 +1,23 @@
+// The loudspeaker. Until it is opened, and where there is none, the game runs the same but silent.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/audio/mixer.h"
+
+namespace pavolia {
+
+class AudioDevice {
+public:
+    ~AudioDevice();
+
+    /// Warns when there is no device.
+    void Open();
+    void Start(std::shared_ptr<const std::string> file, std::shared_ptr<const Voice> voice);
+
+private:
+    Mixer mixer_;
+    uint32_t id_ = 0;
+};
+
+}  // namespace pavolia

@@ -1,0 +1,47 @@
+// Adds the sounding clips into one stereo signal that never clips. The game steers it while the device's thread mixes.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/system/math.h"
+
+namespace pavolia {
+
+/// The controls of one sounding clip. Changes are ramped, so that none of them clicks.
+struct Voice {
+    std::atomic<float> volume = 1;
+    std::atomic<bool> loop = false;
+    std::atomic<bool> paused = false;
+    std::atomic<bool> stopped = false;
+};
+
+class Mixer {
+public:
+    static constexpr int kSampleRate = 44100;
+
+    Mixer();
+    ~Mixer();
+
+    /// Streams the Ogg `file` until it ends or `voice` is stopped.
+    void Start(std::shared_ptr<const std::string> file, std::shared_ptr<const Voice> voice);
+    /// Fills `frames` with the next (left, right) samples.
+    void Mix(std::span<Vec2> frames);
+
+private:
+    class Channel;
+
+    void Limit(std::span<Vec2> frames);
+
+    std::mutex startedMutex_;
+    std::vector<std::unique_ptr<Channel>> started_;
+    /// Touched only by the mixing thread, so that the game never waits for decoding.
+    std::vector<std::unique_ptr<Channel>> channels_;
+    float limiterGain_ = 1;
+};
+
+}  // namespace pavolia
