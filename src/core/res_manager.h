@@ -88,7 +88,7 @@ protected:
 
 private:
     struct Request {
-        void Answer(const Shared<Asset>& asset) const;
+        void Answer(Shared<Asset> asset) const;
 
         std::string key;
         Ref<Tracked> owner;
@@ -96,7 +96,7 @@ private:
     };
 
     Routine Load(Shared<Asset> asset, Request request);
-    Routine ReadStreaming(Shared<Asset> asset, std::string& error);
+    Routine ReadPicture(Shared<Asset> asset, std::string& error);
     Routine ReadAtlas(Shared<Asset> asset, std::string& error);
     FileForms Forms() const;
 
