@@ -4,6 +4,8 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/system/application.h"
+#include "platform/simulated/simulated_device.h"
 
 namespace pavolia {
 
@@ -14,6 +16,7 @@ void StartGame(const std::string& scene) {
     if (!Scenes::Exists(start)) {
         throw ContentError(fmt::format("There is no scene '{}'. The scenes are: {}", start, fmt::join(order, ", ")));
     }
+    if (Application::Platform() == Platform::Phone) SimulatedDevice::Install();
     if (start != order.front()) {
         if (const auto services = Resources::Load<Template>("Services")) services->Instantiate()->KeepAcrossScenes();
     }

@@ -1,0 +1,153 @@
+#include "platform/simulated/simulated_networks.h"
+
+#include <future>
+
+#include "platform/simulated/simulated_panel.h"
+
+namespace pavolia {
+namespace {
+
+constexpr const char* kNoFill = "NoAdFound";
+
+/// Raises an event on another thread and waits for it, so that a stepped run hears of it in the same frame every time.
+template <class Handler, class... Args>
+auto Raise(const Handler& event, const Args&... args) {
+    return std::async(std::launch::async, [&] { return event(args...); }).get();
+}
+
+void ShowFullScreen(const std::string& text, std::function<void()> onClosed) {
+    SimulatedPanel::Show("FullScreenAd", text, std::move(onClosed));
+}
+
+template <class Interface>
+class SimulatedAd : public Interface {
+public:
+    SimulatedAd(SimulatedMainNetwork& network, std::string unitId) : _network(network), _unitId(std::move(unitId)) {}
+
+    void Load(const AdRequest& request) override {
+        _network.loads.push_back(_unitId);
+        _network.lastRequest = request;
+        _loaded = !_network.fails;
+        if (_loaded) {
+            Raise(this->events.loaded);
+        } else {
+            Raise(this->events.failedToLoad, kNoFill);
+        }
+    }
+
+    void Destroy() override { _loaded = false; }
+
+protected:
+    bool _loaded = false;
+
+private:
+    SimulatedMainNetwork& _network;
+    std::string _unitId;
+};
+
+class SimulatedBanner : public SimulatedAd<BannerView> {
+public:
+    using SimulatedAd::SimulatedAd;
+
+    void Show() override {
+        if (_loaded && !_panel) _panel = SimulatedPanel::Show("Banner", "Banner ad");
+    }
+
+    void Hide() override {
+        if (const auto panel = std::exchange(_panel, {})) panel->Close();
+    }
+
+    void Destroy() override {
+        Hide();
+        SimulatedAd::Destroy();
+    }
+
+private:
+    Ref<SimulatedPanel> _panel;
+};
+
+class SimulatedFullScreenAd : public SimulatedAd<MainAd> {
+public:
+    enum class Kind { Interstitial, Rewarded };
+
+    SimulatedFullScreenAd(SimulatedMainNetwork& network, std::string unitId, Kind kind)
+        : SimulatedAd(network, std::move(unitId)), _rewarded(kind == Kind::Rewarded) {}
+
+    void Show() override {
+        if (!std::exchange(_loaded, false)) {
+            Raise(events.failedToShow, "The ad is not loaded");
+            return;
+        }
+        Raise(events.opening);
+        ShowFullScreen(_rewarded ? "Rewarded ad" : "Interstitial ad", [events = events, rewarded = _rewarded] {
+            if (rewarded) Raise(events.rewardEarned, "star", 1.0);
+            Raise(events.closed);
+        });
+    }
+
+private:
+    bool _rewarded;
+};
+
+}  // namespace
+
+void SimulatedMainNetwork::Initialize(AdCallback<> completed) {
+    Raise(completed);
+}
+
+// The placeholder keeps its own size and place at the top, clear of the subtitles and the HUD's buttons.
+std::shared_ptr<BannerView> SimulatedMainNetwork::CreateBanner(const std::string& unitId, BannerView::Size,
+                                                               BannerView::Position) {
+    return std::make_shared<SimulatedBanner>(*this, unitId);
+}
+
+std::shared_ptr<MainAd> SimulatedMainNetwork::CreateInterstitial(const std::string& unitId) {
+    return std::make_shared<SimulatedFullScreenAd>(*this, unitId, SimulatedFullScreenAd::Kind::Interstitial);
+}
+
+std::shared_ptr<MainAd> SimulatedMainNetwork::CreateRewarded(const std::string& unitId) {
+    return std::make_shared<SimulatedFullScreenAd>(*this, unitId, SimulatedFullScreenAd::Kind::Rewarded);
+}
+
+void SimulatedVideoNetwork::Init(const std::string& /*appId*/) {
+    Raise(events.initialized);
+}
+
+void SimulatedVideoNetwork::LoadAd(const std::string& placement) {
+    loads.push_back(placement);
+    if (IsAdvertAvailable(placement)) return;
+    if (!fails) _loaded.insert(placement);
+    Raise(events.adPlayable, placement, !fails);
+}
+
+void SimulatedVideoNetwork::PlayAd(const std::string& placement, const PlayOptions& /*options*/) {
+    if (_loaded.erase(placement) == 0) return;
+    Raise(events.adStarted, placement);
+    ShowFullScreen("Video ad", [this, placement] { Raise(events.adFinished, placement, completesViews); });
+}
+
+void SimulatedCrossPromoNetwork::Start(const std::string& /*appId*/, const std::string& /*appSignature*/) {
+    Raise(events.didInitialize, true);
+}
+
+void SimulatedCrossPromoNetwork::CacheInterstitial(const std::string& location) {
+    loads.push_back(location);
+    if (fails) {
+        Raise(events.didFailToLoadInterstitial, location, kNoFill);
+    } else {
+        _cached.insert(location);
+        Raise(events.didCacheInterstitial, location);
+    }
+}
+
+void SimulatedCrossPromoNetwork::ShowInterstitial(const std::string& location) {
+    if (!_cached.contains(location) || !Raise(events.shouldDisplayInterstitial, location)) return;
+    _cached.erase(location);
+    ShowFullScreen("Cross-promotion ad", [this, location] {
+        Raise(events.didCloseInterstitial, location);
+        Raise(events.didDismissInterstitial, location);
+        if (_autoCache) CacheInterstitial(location);
+    });
+}
+
+}  // namespace pavolia

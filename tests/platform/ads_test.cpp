@@ -1,0 +1,250 @@
+#include "engine/audio/audio_source.h"
+#include "engine/scene/type.h"
+#include "engine/system/clock.h"
+#include "platform/phone_test.h"
+
+namespace pavolia {
+namespace {
+
+using ::testing::Pair;
+
+struct PauseSpy : Component {
+    static void Describe(Type<PauseSpy>& type) {
+        type.Method("Pause", &PauseSpy::Pause).Method("Resume", &PauseSpy::Resume);
+    }
+    void Pause() { paused = true; }
+    void Resume() { paused = false; }
+
+    bool paused = false;
+};
+PAVOLIA_COMPONENT(PauseSpy);
+
+class AdsTest : public PhoneTest {
+protected:
+    AdsTest() {
+        AddFile("scenes.yaml", "[First, Second]");
+        AddFile("scenes/First.yaml", "[{template: MainCamera}]");
+        AddFile("scenes/Second.yaml", "[{template: MainCamera}]");
+        audio->Object()->KeepAcrossScenes();
+        LoadScene("First");
+    }
+
+    Ref<PauseSpy> audio = SceneObject::Create("[AudioManager]")->AddComponent<PauseSpy>();
+};
+
+TEST_F(AdsTest, AnInterstitialComesThroughTheLoadingLayerAndStopsSoundAndTimeUntilClosed) {
+    AudioListener::SetVolume(0.6f);
+    StartAds();
+    ASSERT_TRUE(Hub().adsPlugin().ShowInterstitialWithLoading());
+    LoadScene("Second");
+    RunFor(1.9f);
+    EXPECT_TRUE(SceneObject::Find("AdsLoading"));
+    EXPECT_THAT(events, IsEmpty());
+
+    RunFor(10);
+    EXPECT_EQ(TextOn("SimulatedAd"), "Interstitial ad");
+    EXPECT_EQ(AudioListener::Volume(), 0);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(audio->paused);
+
+    CloseAd();
+    EXPECT_THAT(events, ElementsAre("shown 2722", "closed 2722"));
+    EXPECT_EQ(AudioListener::Volume(), 0.6f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(audio->paused);
+    EXPECT_FALSE(Ads().ShowInterstitialWithLoading()) << "the reload stood still behind the ad";
+
+    RunFor(2.3f);
+    EXPECT_TRUE(SceneObject::Find("AdsLoading"));
+    RunFor(0.3f);
+    EXPECT_FALSE(SceneObject::Find("AdsLoading"));
+    EXPECT_TRUE(Ads().ShowAds(kInterstitial));
+}
+
+struct Fallback {
+    const char* name;
+    const char* fields;
+    bool mainFails;
+    bool videoFails;
+    const char* shown;
+
+    friend void PrintTo(const Fallback& fallback, std::ostream* out) { *out << fallback.name; }
+};
+
+class FallbackTest : public AdsTest, public ::testing::WithParamInterface<Fallback> {
+protected:
+    FallbackTest() {
+        device.mainNetwork.fails = GetParam().mainFails;
+        device.videoNetwork.fails = GetParam().videoFails;
+        StartAds(GetParam().fields);
+    }
+};
+
+TEST_P(FallbackTest, AtOnce) {
+    EXPECT_EQ(Ads().ShowAds(kInterstitial), *GetParam().shown != '\0');
+    EXPECT_EQ(TextOn("SimulatedAd"), GetParam().shown);
+}
+
+TEST_P(FallbackTest, BehindTheLoadingLayer) {
+    const bool ready = *GetParam().shown != '\0';
+    EXPECT_EQ(Ads().ShowInterstitialWithLoading(), ready);
+    EXPECT_EQ(AdsLoadingLayer::blocks().size(), ready ? 1 : 0);
+    RunFor(2.1f);
+    EXPECT_EQ(TextOn("SimulatedAd"), GetParam().shown);
+}
+
+constexpr const char* kMainFirst = "videoNetwork: true";
+constexpr const char* kVideoFirst = "videoNetwork: true, defaultInterstitialAdType: Video";
+
+INSTANTIATE_TEST_SUITE_P(Interstitials, FallbackTest,
+                         ::testing::Values(Fallback{"MainFirst", kMainFirst, false, false, "Interstitial ad"},
+                                           Fallback{"MainToVideo", kMainFirst, true, false, "Video ad"},
+                                           Fallback{"VideoFirst", kVideoFirst, false, false, "Video ad"},
+                                           Fallback{"VideoToMain", kVideoFirst, false, true, "Interstitial ad"},
+                                           Fallback{"BothFail", kMainFirst, true, true, ""},
+                                           Fallback{"VideoOff", "defaultInterstitialAdType: Video", true, false, ""}),
+                         ::testing::PrintToStringParamName());
+
+TEST_F(AdsTest, FailedLoadsAreReportedAndNotRetriedAndTheFallbackCanBeSwitchedOff) {
+    device.mainNetwork.fails = true;
+    device.crossPromoNetwork.fails = true;
+    StartAds(kMainFirst);
+    RunFor(5);
+    EXPECT_THAT(events, ElementsAre("failed 2720", "failed 2722", "failed 2725"));
+    EXPECT_THAT(device.mainNetwork.loads, ElementsAre("banner", "interstitial"));
+    EXPECT_FALSE(Ads().ShowAds(kCrossPromo));
+
+    Ads().showInterstitialAsPossible = false;
+    EXPECT_FALSE(Ads().ShowAds(kInterstitial));
+}
+
+TEST_F(AdsTest, ShortIdTextsLoadOnlyWhatTheyName) {
+    device.phone.adIds = {{kInterstitial, "abc"}, {kCrossPromo, "lonely"}};
+    StartAds();
+    Ads().StartRoutine(Ads().PreloadAllAds());
+    RunFor(kPreloadSeconds);
+    EXPECT_THAT(device.mainNetwork.loads, ElementsAre("abc"));
+    EXPECT_THAT(device.crossPromoNetwork.loads, IsEmpty());
+}
+
+TEST_F(AdsTest, WithoutAnInterstitialPlacementThereAreOnlyRewardedVideos) {
+    device.phone.adIds = {{kRewarded, "a,b"}};
+    device.videoNetwork.completesViews = false;
+    StartAds(kVideoFirst);
+    EXPECT_FALSE(Ads().ShowAds(kInterstitial));
+    EXPECT_FALSE(Ads().ShowInterstitialWithLoading());
+
+    ASSERT_TRUE(Ads().ShowAds(kRewarded));
+    CloseAd();
+    EXPECT_THAT(events, ElementsAre("shown 2724", "Reward 1 false", "closed 2724"));
+    EXPECT_FALSE(Ads().ShowAds(kRewarded));
+    RunFor(1.1f);
+    EXPECT_THAT(device.videoNetwork.loads, ElementsAre("b", "b"));
+}
+
+TEST_F(AdsTest, ARewardFallsBackToAnInterstitialAndThenToAnAlert) {
+    StartAds();
+    device.mainNetwork.fails = true;
+    ASSERT_TRUE(Hub().ShowRewardAdOrShowCrossIfRewardNotReady());
+    CloseAd();
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("shown 2724", "Reward 1 true", "closed 2724"));
+
+    ASSERT_TRUE(Hub().ShowRewardAdOrShowCrossIfRewardNotReady());
+    RunFor(2.1f);
+    CloseAd();
+    EXPECT_THAT(events, ElementsAre("failed 2724", "shown 2722", "RewardCross 1 true", "closed 2722"));
+
+    EXPECT_FALSE(Hub().ShowRewardAdOrShowCrossIfRewardNotReady());
+    EXPECT_THAT(TextOn("SimulatedAlert"), HasSubstr("not avaliable now"));
+}
+
+TEST_F(AdsTest, TheCrossPromotionAdPausesSoundButNotTimeAndIsCachedAgain) {
+    StartAds();
+    EXPECT_TRUE(Ads().ShowAds(kCrossPromo));
+    EXPECT_FALSE(Ads().ShowAds(kCrossPromo));
+    LoadScene("Second");
+    Step(kReportFrames);
+    EXPECT_TRUE(audio->paused);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    CloseAd();
+    EXPECT_FALSE(audio->paused);
+    EXPECT_TRUE(Ads().ShowAds(kCrossPromo));
+}
+
+TEST_F(AdsTest, TheBannerWaitsForItsSceneAndIsAskedForOnce) {
+    StartAds();
+    EXPECT_FALSE(SceneObject::Find("SimulatedBanner"));
+    LoadScene("Second");
+    RunFor(1.6f);
+    EXPECT_TRUE(SceneObject::Find("SimulatedBanner"));
+
+    Ads().SetBannerVisible(false);
+    RunFor(5);
+    EXPECT_FALSE(SceneObject::Find("SimulatedBanner"));
+}
+
+TEST_F(AdsTest, ABannerAskedForEarlyShowsOnceLoadedAndRemovedAdsStayGone) {
+    LoadScene("Second");
+    StartAds();
+    EXPECT_TRUE(SceneObject::Find("SimulatedBanner"));
+
+    Ads().RemoveAllAds();
+    EXPECT_TRUE(Ads().ShowAds(kBanner));
+    EXPECT_FALSE(SceneObject::Find("SimulatedBanner"));
+    EXPECT_FALSE(Ads().ShowAds(kInterstitial));
+    EXPECT_FALSE(Ads().ShowAds(kRewarded));
+}
+
+TEST_F(AdsTest, OverlappingLayersShowTheOneAdAndBothGo) {
+    StartAds("studio: Gantrel");
+    ASSERT_TRUE(Ads().ShowInterstitialWithLoading());
+    RunFor(0.5f);
+    ASSERT_TRUE(Ads().ShowInterstitialWithLoading());
+    EXPECT_EQ(Get<AdsLoadingLayer>("AdsLoadingGT")->studio, AdsLoadingLayer::AdsLoadingStudio::Gantrel);
+    RunFor(2);
+    CloseAd();
+    RunFor(4);
+    EXPECT_THAT(events, ElementsAre("shown 2722", "closed 2722"));
+    EXPECT_FALSE(SceneObject::Find("AdsLoadingGT"));
+}
+
+TEST_F(AdsTest, RequestsForKidsAreChildDirectedAndDebugOutputFollowsThePhone) {
+    device.phone.debugMode = true;
+    StartAds("forKids: true");
+    EXPECT_TRUE(device.mainNetwork.lastRequest.childDirected);
+    EXPECT_THAT(device.mainNetwork.lastRequest.extras,
+                ElementsAre(Pair("max_ad_content_rating", "G"), Pair("tag_for_under_age_of_consent", "true")));
+    EXPECT_THAT(device.mainNetwork.configuration.testDeviceIds, ElementsAre("simulated-phone"));
+    EXPECT_TRUE(Logged("AdsManager--->PreloadCrosspromAds promo-app"));
+    EXPECT_FALSE(Logged("promo-signature"));
+    EXPECT_EQ(TextOn("SimulatedToast"), "The video network is off");
+
+    device.phone.debugMode = false;
+    Ads().ShowAds(kInterstitial);
+    RunFor(2);
+    EXPECT_FALSE(Logged("ShowAds"));
+    EXPECT_EQ(TextOn("SimulatedToast"), "") << "a toast also goes while game time stands still";
+}
+
+TEST_F(AdsTest, AMissingManagerOrLayerIsALoggedError) {
+    EXPECT_FALSE(Hub().adsPlugin().ShowAd(kBanner));
+    EXPECT_THAT(TakeErrors(), ElementsAre("adsManager is null", HasSubstr("no ads manager")));
+
+    AddFile("templates/AdsLoading.yaml", "name: Empty");
+    StartAds();
+    EXPECT_FALSE(Ads().ShowInterstitialWithLoading());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("AdsLoading")));
+    EXPECT_FALSE(SceneObject::Find("Empty"));
+}
+
+TEST_F(AdsTest, AnswersForAManagerThatIsGoneAreDropped) {
+    StartAds();
+    Ads().ShowAds(kInterstitial);
+    Ads().Object()->DestroyNow();
+    CloseAd();
+    EXPECT_THAT(events, IsEmpty());
+}
+
+}  // namespace
+}  // namespace pavolia
