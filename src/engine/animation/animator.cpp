@@ -111,7 +111,9 @@ void Animator::CallEvents(const AnimationClip& clip, double from, double to) {
     for (const auto& [time, method, target] : clip.events) {
         if (!IsAlive() || clip.Passes(time, to) == clip.Passes(time, from)) continue;
         const Ref<SceneObject> receiver = ClipLibrary::FindTarget(*Object(), target);
-        if (!receiver || !receiver->SendMessage(method)) {
+        if (receiver && method == "Destroy") {
+            receiver->Destroy();
+        } else if (!receiver || !receiver->SendMessage(method)) {
             LogError("The clip '{}' calls '{}' on '{}', but nothing answers", clip.name, method, target);
         }
     }

@@ -3,11 +3,25 @@
 #include <fmt/core.h>
 
 #include "engine/assets/content.h"
+#include "engine/assets/resources.h"
 
 namespace pavolia {
 namespace {
 
 constexpr const char* kRootBone = "Bones";
+
+/// Kept once it is parsed, because a whole cast extends one large rig.
+struct RigFile {
+    static Shared<RigFile> Load(const std::string& name) {
+        std::optional<Data> data = Content::ReadYaml("rigs/" + name + ".yaml");
+        if (!data) return nullptr;
+        const auto file = std::make_shared<RigFile>(std::move(*data));
+        Resources::KeepForNow(file);
+        return file;
+    }
+
+    Data data;
+};
 
 Data* FindBone(Data* bones, const std::string& name) {
     if (!bones) return nullptr;
@@ -25,21 +39,22 @@ void SetEach(Data& map, const Data& changes) {
 /// The rig with `extends` and `dress` worked in. `heirs` are the rigs on the way here.
 Data ReadRig(const Data& where, const std::string& name, std::vector<std::string> heirs) {
     if (std::ranges::count(heirs, name) > 0) where.Fail(fmt::format("the rig '{}' extends itself", name));
-    const std::optional<Data> file = Content::ReadYaml("rigs/" + name + ".yaml");
-    if (!file) where.Fail(fmt::format("there is no rig '{}'", name));
-    file->AllowOnly({"extends", "dress", "pictures", "origin", "bones", "layers", "clips", "animations"});
+    const auto loaded = Resources::Load<RigFile>(name);
+    if (!loaded) where.Fail(fmt::format("there is no rig '{}'", name));
+    const Data& file = loaded->data;
+    file.AllowOnly({"extends", "dress", "pictures", "origin", "bones", "layers", "clips", "animations"});
 
     heirs.push_back(name);
-    const Data* base = file->Find("extends");
-    Data rig = base ? ReadRig(*base, base->AsString(), heirs) : file->NewMap();
-    for (const auto& [key, value] : file->Entries()) {
+    const Data* base = file.Find("extends");
+    Data rig = base ? ReadRig(*base, base->AsString(), heirs) : file.NewMap();
+    for (const auto& [key, value] : file.Entries()) {
         if (key == "clips" && rig.Find(key)) {
             SetEach(*rig.Find(key), value);
         } else {
             rig.Set(key, value);
         }
     }
-    if (const Data* dress = file->Find("dress")) {
+    if (const Data* dress = file.Find("dress")) {
         for (const auto& [boneName, changes] : dress->Entries()) {
             Data* bone = FindBone(rig.Find("bones"), boneName);
             if (!bone) changes.Fail(fmt::format("there is no bone '{}' to dress", boneName));

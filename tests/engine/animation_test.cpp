@@ -1,0 +1,266 @@
+#include "engine/animation/armature.h"
+#include "engine/animation/particle_system.h"
+#include "engine/assets/content.h"
+#include "engine/graphics/display.h"
+#include "engine/physics/collider_2d.h"
+#include "support/engine_test.h"
+
+namespace pavolia {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+constexpr const char* kDoll = R"(
+pictures: Test
+origin: [200, 300]
+bones:
+  - name: body
+    at: [200, 200]
+    show: [white]
+    color: "#ff0000"
+    order: 2
+    children:
+      - {name: arm, at: [260, 200], turn: 90, show: [white, white], color: "#0000ff", order: 1}
+layers: [blink]
+animations: [idle, wave, lift]
+clips:
+  blink: {length: 1, loop: true, keys: {arm: {display: {0: 0, 0.5: 1}}}}
+  idle: {length: 1, loop: true}
+  bob: {length: 0.4, loop: true, linear: true, keys: {body: {move: {0: [0, 0], 0.4: [0, 40]}}, arm: {turn: 5}}}
+  wave: {length: 1, next: idle, blend: 0.2, with: [bob], keys: {arm: {turn: 30, display: -1}}}
+  lift: {length: 1, keys: {arm: {scale: {0: 1, 1: 3}}}}
+)";
+
+class AnimationTest : public EngineTest {
+protected:
+    AnimationTest() {
+        const auto png = Bitmap(100, 100, kWhite).EncodePng();
+        AddFile("pictures/Test/white.png", {png.begin(), png.end()});
+        AddFile("rigs/Test/Doll.yaml", kDoll);
+        frameTime = 0.02f;
+    }
+
+    Ref<Armature> BuildDoll() { return Build("[{rig: Test/Doll}]")->GetComponent<Armature>(); }
+
+    Ref<ParticleSystem> BuildEmitter(const std::string& fields) {
+        return Build("[{name: Fx, components: {ParticleSystem: {sprites: [Test/white], " + fields + "}}}]")
+            ->GetComponent<ParticleSystem>();
+    }
+
+    /// Pixels from the middle of the screen.
+    static Color ScreenAt(int x, int y) { return Display::ReadScreen().GetPixel(384 + x, 512 + y); }
+};
+
+TEST_F(AnimationTest, SmoothKeysRestAtTurnsAndFlowThroughTheRest) {
+    const Keyframes keys(Data::Parse("{2: 20, 0: 0, 1: 10, 3: 0}", "keys"), NumberKey);
+    EXPECT_EQ(keys.At(-1).x, 0);
+    EXPECT_NEAR(keys.At(1.01f).x, 10.1f, 0.01f);
+    EXPECT_NEAR(keys.At(1.99f).x, 20, 0.01f);
+    EXPECT_FLOAT_EQ(keys.At(2.5f).x, 10);
+    EXPECT_EQ(keys.At(9).x, 0);
+}
+
+TEST_F(AnimationTest, ARigBecomesBonesThatScenesAndHeirsCanChange) {
+    AddFile("rigs/Test/Heir.yaml", "{extends: Test/Doll, dress: {body: {display: -1}}, clips: {nod: {length: 1}}}");
+    Build("[{rig: Test/Heir, position: [1, 0], overrides: {arm: {components: {BoxCollider2D: {}}}}}]");
+
+    EXPECT_LT(glm::distance(Find("arm")->Position(), Vec3(1.6f, 1, 0)), 1e-4f);
+    EXPECT_EQ(Find("arm")->LocalRotation(), -90);
+    EXPECT_NEAR(Get<Collider2D>("arm")->Bounds().width, 1, 1e-4f);
+    EXPECT_FALSE(Get<Slot>("body")->Display());
+    EXPECT_TRUE(Get<Animator>("Heir")->HasState("nod"));
+    EXPECT_EQ(Get<Animator>("Heir")->CurrentState(), "idle");
+}
+
+TEST_F(AnimationTest, AClipCoversTheLayersBorrowsLoopsAndGivesAllBack) {
+    const auto doll = BuildDoll();
+    const auto arm = Get<Slot>("arm");
+    RunFor(0.6f);
+    EXPECT_EQ(arm->displayIndex, 1);
+
+    arm->color.a = 0.5f;
+    doll->Play(1, 0.0f);
+    Step(25);
+    EXPECT_EQ(arm->displayIndex, -1);
+    EXPECT_EQ(Find("arm")->LocalRotation(), -120);
+    EXPECT_NEAR(Find("body")->LocalPosition().y, 90, 0.1f);
+
+    doll->Play(0, 0.2f);
+    Step(5);
+    EXPECT_NEAR(Find("arm")->LocalRotation(), -105, 0.1f);
+    Step(6);
+    EXPECT_EQ(Find("arm")->LocalRotation(), -90);
+    EXPECT_EQ(Find("body")->LocalPosition().y, 100);
+    EXPECT_EQ(arm->color.a, 0.5f);
+}
+
+TEST_F(AnimationTest, TheNextStateCanBeSeenComingEvenInSlowFrames) {
+    const auto animator = BuildDoll()->GetAnimator();
+    frameTime = 0.1f;
+    animator->speed = 20;
+    animator->Play("wave");
+    EXPECT_EQ(animator->NormalizedTime(), 0);
+    EXPECT_FALSE(animator->IsBlending());
+
+    Step();
+    EXPECT_EQ(animator->CurrentState(), "wave");
+    EXPECT_EQ(animator->NextState(), "idle");
+    EXPECT_GE(animator->NormalizedTime(), 1);
+    Step(3);
+    EXPECT_EQ(animator->CurrentState(), "idle");
+    EXPECT_EQ(animator->NextState(), "");
+
+    animator->Play("dance");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no state 'dance'")));
+}
+
+TEST_F(AnimationTest, EndCallbacksChainAndComeOnceUnlessInterrupted) {
+    const auto doll = BuildDoll();
+    std::string ends;
+    doll->Play(2, doll, [&] { ends += "dropped "; });
+    doll->Play(0, doll, [&] {
+        ends += "loop ";
+        doll->Play(2, doll, [&] { ends += "lift"; });
+    });
+    RunFor(1.9f);
+    EXPECT_EQ(ends, "loop ");
+    RunFor(3);
+    EXPECT_EQ(ends, "loop lift");
+    EXPECT_EQ(Find("arm")->LocalScale().x, 3);
+
+    doll->Object()->SetActive(false);
+    doll->Object()->SetActive(true);
+    EXPECT_EQ(Find("arm")->LocalScale().x, 1);
+    EXPECT_EQ(doll->GetAnimator()->CurrentState(), "lift");
+
+    Find("arm")->DestroyNow();
+    const auto copy = doll->Object()->Copy();
+    Step();
+    EXPECT_EQ(copy->GetComponent<Animator>()->CurrentState(), "lift");
+}
+
+TEST_F(AnimationTest, InlineClipsSwitchObjectsCallMethodsAndLetCodeMoveTheirObject) {
+    const auto box = Build(R"(
+- name: Box
+  components:
+    Animator:
+      clips:
+        open:
+          length: 1
+          keys: {.: {move: [0, 2]}, Glow: {active: {0: false, 0.5: true}}}
+          events: [{at: 1, call: Destroy}]
+  children: [{name: Glow}]
+)");
+    EXPECT_FALSE(Find("Glow")->IsActive());
+    box->SetPosition(Vec2(5, 5));
+    RunFor(0.9f);
+    EXPECT_TRUE(Find("Glow")->IsActive());
+    EXPECT_EQ(box->Position(), Vec3(5, 3, 0));
+    RunFor(0.2f);
+    EXPECT_FALSE(box);
+}
+
+TEST_F(AnimationTest, FaultsInARigNameTheirPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"extends: Test/Bad", "extends itself"},
+        {"extends: Test/Absent", "no rig 'Test/Absent'"},
+        {"dress: {leg: {display: 0}}", "no bone 'leg'"},
+        {"clips: {a: {length: 0}}", "above 0"},
+        {"clips: {a: {length: 1, next: b}}", "no clip 'b'"},
+        {"clips: {a: {length: 1, with: [b]}}", "no clip 'b'"},
+        {"clips: {a: {length: 1, keys: {leg: {turn: 1}}}}", "no object 'leg'"},
+        {"clips: {a: {length: 1, keys: {hip: {alpha: 1}}}}", "'hip' has no alpha"},
+        {"clips: {a: {length: 1, keys: {hip: {spin: 1}}}}", "unknown track 'spin'"},
+    };
+    for (const auto& [line, fault] : cases) {
+        Resources::FreeUnused();
+        AddFile("rigs/Test/Bad.yaml", std::string("bones: [{name: hip}]\n") + line);
+        EXPECT_THAT([&] { Build("[{rig: Test/Bad}]"); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr("Bad.yaml:2"), HasSubstr(fault))));
+    }
+}
+
+TEST_F(AnimationTest, EveryRigOfTheGameLoadsWithAllItsPictures) {
+    for (const std::string& name : Content::List("rigs", ".yaml")) {
+        EXPECT_NO_THROW(Build("[{rig: " + name + "}]")->DestroyNow()) << name;
+    }
+}
+
+TEST_F(AnimationTest, SlotsSortWithinTheirRigAndTheRigAsOne) {
+    Build(R"(
+- {name: Eye, position: [0, 0, -10], components: {Camera: {}}}
+- {name: Alone, position: [-0.6, 1], components: {Slot: {displays: [Test/white], sortingOrder: 1}}}
+)");
+    const auto doll = BuildDoll();
+    EXPECT_EQ(ScreenAt(30, 100), (Color{1, 0, 0}));
+    EXPECT_EQ(ScreenAt(100, 100), (Color{0, 0, 1}));
+    EXPECT_EQ(ScreenAt(120, 100), kBlack);
+    EXPECT_EQ(ScreenAt(-30, 100), kWhite);
+    doll->sortingOrder = 2;
+    EXPECT_EQ(ScreenAt(-30, 100), (Color{1, 0, 0}));
+}
+
+TEST_F(AnimationTest, OnACanvasARigKeepsItsSizeAndTakesItsPlaceInTheOrder) {
+    Build(R"(
+- {name: Eye, position: [0, 0, -10], components: {Camera: {}}}
+- name: Canvas
+  components: {Canvas: {}}
+  children:
+    - {name: Under, size: [600, 600], components: {Image: {color: "#00ff00"}}}
+    - {rig: Test/Doll, components: {Armature: {onCanvas: true}}}
+    - {name: Over, position: [-40, 100], size: [20, 20], components: {Image: {}}}
+)");
+    Step();
+    EXPECT_EQ(ScreenAt(30, 100), (Color{1, 0, 0}));
+    EXPECT_EQ(ScreenAt(120, 100), (Color{0, 1, 0}));
+    EXPECT_EQ(ScreenAt(-40, 100), kWhite);
+}
+
+TEST_F(AnimationTest, ASwaySwingsAboutWhereItsObjectIsPut) {
+    const auto leaf = Build("[{name: Leaf, rotation: 10, components: {Sway: {move: [1, 0], turn: 5, period: 2}}}]");
+    Step(25);
+    EXPECT_NEAR(leaf->LocalRotation(), 15, 0.01f);
+    leaf->SetPosition(Vec2(7, 0));
+    Step(50);
+    EXPECT_NEAR(leaf->Position().x, 6, 0.01f);
+}
+
+TEST_F(AnimationTest, ALowerParticleLimitThinsTheFlowAndStoppingLetsItDieOut) {
+    const auto fire = BuildEmitter("loop: true, prewarm: true, rate: 40, maxParticles: 100");
+    Step();
+    EXPECT_NEAR(fire->ParticleCount(), 40, 2);
+    fire->maxParticles = 50;
+    RunFor(1.5f);
+    EXPECT_NEAR(fire->ParticleCount(), 20, 2);
+
+    fire->Stop();
+    RunFor(0.5f);
+    EXPECT_TRUE(fire->IsPlaying());
+    RunFor(0.6f);
+    EXPECT_FALSE(fire->IsPlaying());
+}
+
+TEST_F(AnimationTest, BurstsComeWhereTheObjectIsPutAfterPlayAndTheLastEndsIt) {
+    Build("[{name: Eye, position: [0, 0, -10], components: {Camera: {}}}]");
+    const auto parent = BuildEmitter("playOnActivate: false, destroyWhenDone: true, duration: 0.1");
+    const auto child = BuildEmitter("playOnActivate: false, bursts: {0: 3, 0.5: 2}, speed: 0");
+    child->Object()->SetParent(parent->Object());
+    parent->Object()->SetLocalScale(0.01f);
+    RunFor(1);
+
+    parent->Play();
+    parent->Object()->SetPosition(Vec2(2, 0));
+    Step();
+    EXPECT_EQ(child->ParticleCount(), 3);
+    EXPECT_EQ(ScreenAt(240, 0), kWhite);
+    EXPECT_EQ(ScreenAt(0, 0), kBlack);
+    RunFor(1.3f);
+    EXPECT_EQ(child->ParticleCount(), 2);
+    RunFor(0.3f);
+    EXPECT_FALSE(parent);
+}
+
+}  // namespace
+}  // namespace pavolia
