@@ -1,0 +1,139 @@
+#include "core/audio_manager.h"
+
+#include "engine/system/clock.h"
+#include "support/engine_test.h"
+
+namespace pavolia {
+namespace {
+
+constexpr char kPath[] = "UI/loading";
+
+class AudioManagerTest : public EngineTest {
+protected:
+    static Shared<AudioClip> Clip(const std::string& name = "clip") { return std::make_shared<AudioClip>(name, 1.0f); }
+    int Sounds() const { return audio->Object()->ChildCount(); }
+
+    Ref<AudioManager> audio = AudioManager::Instance();
+};
+
+TEST_F(AudioManagerTest, AnEffectGoesAfterItsDelayAndLength) {
+    const auto source = audio->PlaySoundEffect(Clip(), 1, 0.5f);
+    RunFor(1.4f);
+    EXPECT_TRUE(source->IsPlaying());
+    RunFor(0.2f);
+    EXPECT_EQ(Sounds(), 0);
+
+    EXPECT_FALSE(PlayEffect("No/such"));
+    EXPECT_TRUE(Logged("Sound not found: No/such"));
+}
+
+TEST_F(AudioManagerTest, WithTheSoundOffOnlyVoicesPlayAndTheyStillCallBack) {
+    audio->SetVolume(0);
+    EXPECT_FALSE(PlayEffect(kPath));
+    EXPECT_FALSE(audio->PlaySoundEffect(Clip()));
+
+    int calls = 0;
+    const auto leaver = SceneObject::Create("Leaver");
+    EXPECT_EQ(audio->PlaySoundEffectWithCallBack(Clip(), 1, 0.5f, audio, [&] { ++calls; }), 1.5f);
+    audio->PlaySoundEffectWithCallBack(Clip(), 1, 0, leaver, [&] { ++calls; });
+    EXPECT_EQ(audio->PlaySoundEffectWithCallBack("No/such", 1, 0, audio, [&] { ++calls; }), 0);
+    EXPECT_EQ(Sounds(), 2);
+    leaver->Destroy();
+    RunFor(1.4f);
+    EXPECT_EQ(calls, 0);
+    RunFor(0.2f);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(AudioManagerTest, StoppingAnEffectPrefersItsExactNameAndSparesLoops) {
+    const auto loop = audio->PlaySoundEffect(Clip("Vo/1"));
+    loop->loop = true;
+    const auto twelve = audio->PlaySoundEffect(Clip("Vo/12"));
+    const auto one = audio->PlaySoundEffect(Clip("Vo/1"));
+    audio->StopSoundEffect("Vo/1");
+    EXPECT_TRUE(twelve && !one);
+    audio->StopSoundEffect("Vo/1");
+    EXPECT_TRUE(loop && !twelve);
+}
+
+TEST_F(AudioManagerTest, ChanceDecidesWhetherARandomEffectPlays) {
+    for (const auto& [chance, tolerance] : {std::pair{0.0f, 0}, {0.5f, 25}, {1.0f, 0}}) {
+        for (int i = 0; i < 200; ++i) audio->RandomPlaySoundEffect(kPath, chance);
+        EXPECT_NEAR(Sounds(), 200 * chance, tolerance);
+        audio->StopAll(false);
+    }
+}
+
+TEST_F(AudioManagerTest, APathHasOneHandleSoundUntilItEndsOrIsStopped) {
+    const std::string first = audio->PlayMusic(kPath);
+    EXPECT_THAT(first, ::testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_EQ(audio->PlayMusic(kPath), first);
+    EXPECT_EQ(Sounds(), 1);
+    EXPECT_TRUE(RunUntil([&] { return !audio->GetMusicByPath(kPath); }));
+
+    const std::string second = audio->PlayMusic(kPath, 1, true);
+    EXPECT_NE(second, first);
+    RunFor(10);
+    EXPECT_TRUE(audio->GetMusicByGUID(second)->IsPlaying());
+    audio->StopMusicByPath(kPath);
+    EXPECT_FALSE(audio->GetMusicByGUID(second));
+
+    const auto effect = PlayEffect(kPath);
+    audio->StopMusicByGUID(audio->PlayMusic("No/such"));
+    EXPECT_TRUE(effect) << "an empty handle names nothing";
+}
+
+TEST_F(AudioManagerTest, PausedSoundsWaitForResumeWhileTheMusicPlaysOn) {
+    audio->PlayBgMusic(Clip());
+    const auto effect = audio->PlaySoundEffect(Clip());
+    const auto handled = audio->GetMusicByGUID(audio->PlayMusic(Clip()));
+    RunFor(0.6f);
+    Find("[AudioManager]")->SendMessage("Pause");
+    RunFor(5);
+    EXPECT_FALSE(effect->IsPlaying() || handled->IsPlaying());
+    EXPECT_TRUE(audio->GetComponent<AudioSource>()->IsPlaying());
+
+    Find("[AudioManager]")->SendMessage("Resume");
+    EXPECT_TRUE(effect->IsPlaying() && handled->IsPlaying());
+    RunFor(0.5f);
+    EXPECT_EQ(Sounds(), 0);
+}
+
+TEST_F(AudioManagerTest, ResumeDoesNotReplayWhatHadEnded) {
+    const auto effect = audio->PlaySoundEffect(Clip());
+    Time::SetScale(0);
+    RunFor(2);
+    audio->Pause();
+    audio->Resume();
+    EXPECT_FALSE(effect->IsPlaying());
+}
+
+TEST_F(AudioManagerTest, MusicContinuesOrRestartsAsAsked) {
+    const auto music = audio->GetComponent<AudioSource>();
+    music->loop = false;
+    const auto clip = Clip();
+    for (const bool isContinue : {true, false}) {
+        audio->PlayBgMusic(clip, false);
+        RunFor(0.6f);
+        audio->PlayBgMusic(clip, isContinue);
+        RunFor(0.6f);
+        EXPECT_EQ(music->IsPlaying(), !isContinue);
+    }
+    audio->StopAll(false);
+    EXPECT_TRUE(music->IsPlaying());
+    audio->StopAll(true);
+    EXPECT_FALSE(music->IsPlaying());
+}
+
+TEST_F(AudioManagerTest, HandleSoundsEndWithTheirSceneUnlessKept) {
+    const std::string kept = audio->PlayMusic(Clip(), 1, true, true);
+    for (int visit = 0; visit < 2; ++visit) {
+        const std::string tool = audio->PlayMusic(kPath, 1, true);
+        LoadScene("LoadingPage");
+        EXPECT_FALSE(audio->GetMusicByGUID(tool));
+        EXPECT_THAT(AudioSource::PlayingLoops(), ::testing::ElementsAre(audio->GetMusicByGUID(kept)));
+    }
+}
+
+}  // namespace
+}  // namespace pavolia
