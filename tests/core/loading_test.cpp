@@ -107,6 +107,8 @@ TEST_F(LoadingTest, ItHidesThePageOnlyAfterItsDelay) {
     EXPECT_EQ(corner(), kPageColor);
     RunFor(7);
     EXPECT_LT(corner().r, corner().b);
+    const Color centre = Display::ReadScreen().GetPixel(384, 480);
+    EXPECT_GT(centre.r, 0.7f) << "the shell lies over the blue";
 }
 
 TEST_F(LoadingTest, WithoutATargetItStaysInTheSceneUntilItIsRemoved) {
