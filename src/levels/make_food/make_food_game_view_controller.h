@@ -1,0 +1,102 @@
+// The kitchen table of the make-food level: it is scrubbed, takes what the four popups make, and has the meal served.
+#pragma once
+
+#include <deque>
+
+#include "engine/graphics/material.h"
+#include "engine/graphics/sprite.h"
+#include "levels/scaffold/tool_level_view.h"
+
+namespace pavolia {
+
+class Armature;
+class FoamCleanTool;
+class FoamTool;
+class MakeFoodUIController;
+class RenderTexturePainter;
+class SpriteDrag;
+class SpriteRenderer;
+
+/// The layers of the card in the menu popup, from back to front.
+struct MenuDesign {
+    Shared<Material> background;
+    Shared<Sprite> pattern;
+    Ref<RenderTexturePainter> painter;
+    /// Its children are the stickers, placed in world units from the middle of the card.
+    Ref<SceneObject> stickers;
+};
+
+class MakeFoodGameViewController : public ToolLevelView {
+public:
+    static void Describe(Type<MakeFoodGameViewController>& type);
+    /// The view of the level that is up.
+    static Ref<MakeFoodGameViewController> Current();
+
+    MakeFoodGameViewController() : ToolLevelView(kStoryDelay, {.star = 2, .stamp = 2}) {}
+
+    void OnFirstFrame() override { SetupSoapTool(); }
+
+    void OnSoapHoverTarget(Ref<CollisionTriggerTool>) {}
+    void OnMenuHoverTarget(Ref<CollisionTriggerTool> tool);
+    void OnSaladHoverTarget(Ref<CollisionTriggerTool> tool);
+    void OnPizzaHoverTarget(Ref<CollisionTriggerTool> tool);
+    void OnCupcakeHoverTarget(Ref<CollisionTriggerTool> tool);
+
+    // What the popups hand back. A dish is taken out of its popup; it is measured in world units.
+
+    void RefreshMenuDisplay(const MenuDesign& design);
+    void RefreshSaladDisplay(Ref<SceneObject> bowl);
+    void RefreshPizzaDisplay(Ref<SceneObject> pizza);
+    void RefreshCupcakeDisplay(Ref<SceneObject> cupcakeDone);
+    static void ResetSortLayerToDefault(Ref<SceneObject> parent);
+
+    /// Starts the next step of the serving; `callBack`, which may be empty, runs when its animation ends.
+    void FinishAnimation(std::function<void()> callBack = {});
+    /// A held dish has reached a plate.
+    void OnToolHoverTarget(Ref<SceneObject> tool, Ref<SceneObject> target);
+    /// The dish that the guests are waiting for; none before the serving, and while they eat.
+    Ref<SceneObject> WantedDish() const;
+
+    Ref<Armature> mainArmature;
+
+    Ref<SceneObject> menu;
+    Ref<SpriteRenderer> menuBackground;
+    Ref<SpriteRenderer> menuPattern;
+    Ref<RenderTexturePainter> menuPainter;
+    Ref<SceneObject> menuContainer;
+
+    Ref<FoamTool> soapTool;
+    Ref<FoamCleanTool> brushTool;
+    Ref<RenderTexturePainter> dirtyPainter;
+
+    Ref<SceneObject> saladParent, pizzaParent, cupcakeParent;
+    Ref<SceneObject> girlPanzi, boyPanzi;
+    Ref<SpriteDrag> cupcake;
+
+private:
+    /// The order of `tools`.
+    enum ToolIndex { kSoap, kMenu, kSalad, kPizza, kCupcake };
+    using ShowPopup = void (MakeFoodUIController::*)(Ref<SceneObject>);
+
+    static Ref<MakeFoodUIController> Hud();
+
+    void SetupSoapTool();
+    void OnSoapDone();
+    void OnBrushDone();
+    Routine JumpIntoPopup(Ref<CollisionTriggerTool> tool, ShowPopup show);
+    Tween FlyToPlace(Ref<SceneObject> dish, Ref<SceneObject> place, float scale, float seconds, float delay);
+    void MarkDone(ToolIndex index);
+    void OnAllToolsDone() override;
+    Routine StartServing();
+
+    Tween Land(Ref<SceneObject> dish, Ref<SceneObject> plate, Vec3 spot);
+    void Eat(Ref<SceneObject> plate);
+    void HandCupcakeOn();
+
+    int _cucrrentFinishStep = 0;
+    std::deque<int> AnimIndex{3, 8, 4, 10, 5, 6, 11, 7, 9};
+    std::deque<std::string> SoundNames{"Vo/54",   "Vo/59",   "Vo/55", "Vo/60", "Vo/56",
+                                       "Vo/57_1", "Vo/57_2", "Vo/58", "Vo/60"};
+};
+
+}  // namespace pavolia
