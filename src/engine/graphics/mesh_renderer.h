@@ -1,6 +1,8 @@
 // Draws a mesh that code has built, in its object's own space.
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/renderer.h"
 
 namespace pavolia {
@@ -15,6 +17,13 @@ public:
     Shared<Mesh> mesh;
     Shared<Material> material;
     PropertyBlock properties;
+
+protected:
+    void OnLoaded() override;
+
+private:
+    /// A file's way to give it a mesh: a rectangle of this size around the object.
+    std::optional<Vec2> quad_;
 };
 
 }  // namespace pavolia

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/res_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
@@ -17,8 +18,6 @@ struct PreloadAsset {
     enum class AssetPath { StreamingAssets, Resources };
     /// `Sprites` are all the pictures of a folder of the built-in resources.
     enum class AssetType { Sprite, Texture2D, Sprites };
-    /// Both draw the same picture: the engine's sprites are always rectangles.
-    enum class MeshType { FullRect, Tight };
     enum class Wrap { Clamp, Repeat };
 
     static void Describe(Type<PreloadAsset>& type);
@@ -27,7 +26,7 @@ struct PreloadAsset {
     std::string path;
     AssetPath folder = AssetPath::StreamingAssets;
     AssetType type = AssetType::Sprite;
-    MeshType meshType = MeshType::FullRect;
+    SpriteMeshType meshType = SpriteMeshType::FullRect;
     Vec2 pivot{0.5f};
     bool readable = false;
     /// On a page: keep it for the whole run.
@@ -37,7 +36,6 @@ struct PreloadAsset {
 
 EnumNames<PreloadAsset::AssetPath> NamesOf(PreloadAsset::AssetPath);
 EnumNames<PreloadAsset::AssetType> NamesOf(PreloadAsset::AssetType);
-EnumNames<PreloadAsset::MeshType> NamesOf(PreloadAsset::MeshType);
 EnumNames<PreloadAsset::Wrap> NamesOf(PreloadAsset::Wrap);
 
 using SpriteTable = std::map<std::string, Shared<Sprite>>;
@@ -53,7 +51,7 @@ struct PictureTables {
 };
 
 /// Ends 0.1 s after the last picture, or at once for an empty list. Those marked `cache` go into `cached`. A picture
-/// that cannot be read is logged and counts as finished. The tables must outlive the routine.
-Routine Preload(std::vector<PreloadAsset> assets, PictureTables& tables, PictureTables& cached);
+/// that cannot be read is logged and counts as finished. The tables must outlive `owner`.
+Routine Preload(Ref<Component> owner, std::vector<PreloadAsset> assets, PictureTables& tables, PictureTables& cached);
 
 }  // namespace pavolia

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/bus_events.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/tween/tween.h"
@@ -20,10 +21,10 @@ public:
         return {{"MOVE", AppearAniamtion::MOVE}, {"SCALE", AppearAniamtion::SCALE}};
     }
 
-    static constexpr const char* EVENT_SKIP_TEXT = "EVENT_SKIP_TEXT";
-    static constexpr const char* EVENT_SHOW_TIMELINE_TEXT = "EVENT_SHOW_TIMELINE_TEXT";
-    static constexpr const char* EVENT_HIDE_TIMELINE_TEXT = "EVENT_HIDE_TIMELINE_TEXT";
-    static constexpr const char* EVENT_HIDE_TIMELINE_TEXT_DELAY = "EVENT_HIDE_TIMELINE_TEXT_DELAY";
+    static constexpr const char* EVENT_SKIP_TEXT = pavolia::EVENT_SKIP_TEXT;
+    static constexpr const char* EVENT_SHOW_TIMELINE_TEXT = pavolia::EVENT_SHOW_TIMELINE_TEXT;
+    static constexpr const char* EVENT_HIDE_TIMELINE_TEXT = pavolia::EVENT_HIDE_TIMELINE_TEXT;
+    static constexpr const char* EVENT_HIDE_TIMELINE_TEXT_DELAY = pavolia::EVENT_HIDE_TIMELINE_TEXT_DELAY;
 
     static void Describe(Type<BottomText>& type);
 
@@ -49,7 +50,7 @@ public:
 
 private:
     void Prepare();
-    void OnTimelineText(std::string text, float animationTime) { ShowText(text, animationTime); }
+    void OnTimelineText(const std::string& text, float animationTime) { ShowText(text, animationTime); }
     float Side() const { return speakerOnRight_ ? 1.0f : -1.0f; }
     void ShowNext();
     void HideNext();
