@@ -74,6 +74,7 @@ void Engine::Step(float seconds, const std::function<void()>& draw) {
     // What this frame has brought in sets itself up before it is first seen.
     world.RunFirstFrames();
     Canvas::LayOutAll();
+    if (Application::Platform() == Platform::Editor) world.RunHook(&Component::OnDrawEditorGuides);
 
     if (draw) draw();
     Global<RoutineScheduler>().ResumeAtEndOfFrame();

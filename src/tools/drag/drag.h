@@ -89,9 +89,9 @@ protected:
     static bool IsTweened(DragBackEffect effect);
     static bool Destroys(DragBackEffect effect);
 
-    const Camera& ViewCamera() const { return rayCastCamera ? *rayCastCamera : *Camera::Main(); }
+    const Camera& ViewCamera() const { return *(rayCastCamera ? rayCastCamera : Camera::Main()); }
     /// Starts a drag. A target that was never put down keeps the home it has.
-    void PickUp();
+    void PickUp(std::optional<float> growSeconds);
     void Follow(Vec3 goal);
     /// Tweens away what `dragChangeScale` and `dragChangeRotate` did.
     void Relax();
@@ -123,8 +123,8 @@ private:
     bool everDragged = false;
     bool backing = false;
     float damping = 0;
-    /// The tweens that take the target to its resting pose.
-    std::vector<Tween> homing;
+    /// The tweens that take the target to its dragged pose, and to its resting pose.
+    std::vector<Tween> growing, homing;
     Tween arrival;
 };
 

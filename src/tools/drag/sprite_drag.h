@@ -41,30 +41,35 @@ protected:
     SpriteDragBase();
 
     virtual void Announce(Moment moment) = 0;
-    virtual bool TakesPresses() const = 0;
+    virtual bool TakesTouches() const { return true; }
+    virtual bool TakesPress() const;
     virtual bool Moves() const { return true; }
     /// Tell the drag's own object what is under the trigger.
     virtual void ReportHover(const Physics2D::Hits& hits);
     virtual void ReportDrop(const Physics2D::Hits& hits) = 0;
 
-    void Release();
+    /// A press that never became a drag has nothing to end.
+    void Release(bool endsDrag);
 
 private:
     Vec3 Place() const override { return Target()->Position(); }
     void SetPlace(Vec3 place) override { Target()->SetPosition(place); }
-    void Lower() override;
+    void Lower() override { SetRaised(false); }
     Tween FlyHome(float seconds) override;
     void OnWayBackOver(DragBackEffect effect) override;
 
-    bool IsUnderPointer() const;
     Vec3 FingerPoint() const;
     void Begin();
     void Hold();
-    void Sort(const std::string& layer, int orderChange);
+    void SetRaised(bool raise);
+    void SetSuspended(bool suspend);
     Physics2D::Hits HitsUnderTrigger() const;
     void TellHits(const Physics2D::Hits& hits, const std::string& message) const;
 
     std::string restingLayer = "Default";
+    bool raised = false;
+    /// Disabled by its own way back.
+    bool suspended = false;
     Vec3 grabOffset{0};
     Vec2 pressPosition{0};
     double pressTime = 0;
@@ -120,7 +125,7 @@ public:
 
 private:
     void Announce(Moment moment) override;
-    bool TakesPresses() const override { return touchEnable; }
+    bool TakesTouches() const override { return touchEnable; }
     bool Moves() const override { return moveEnable; }
     void ReportHover(const Physics2D::Hits& hits) override;
     void ReportDrop(const Physics2D::Hits& hits) override;
@@ -129,7 +134,7 @@ private:
 };
 
 class SpriteDragNew : public SpriteDragWithEvents<SpriteDragNew> {
-    bool TakesPresses() const override;
+    bool TakesPress() const override;
     void ReportDrop(const Physics2D::Hits& hits) override;
 };
 

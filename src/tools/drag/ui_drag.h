@@ -60,13 +60,17 @@ private:
     void OnWayBackOver(DragBackEffect effect) override;
 
     Vec3 FingerPoint(const PointerEvent& event) const;
+    void FindDraggingParent();
     void MoveUnderDraggingParent();
+    bool HomeIsGone() const { return !homeParent && !homeIsRoot; }
     void ReturnToParent();
-    void SendHover();
-    void SendDrop();
+    /// Tells whether anything is under the trigger.
+    bool SendHits(const std::string& message);
     void Release(const PointerEvent* event);
+    void PutDown(const PointerEvent* event);
 
     Ref<SceneObject> homeParent;
+    bool homeIsRoot = false;
     int homeIndex = 0;
     int initialIndex = 0;
     Vec3 grabOffset{0};

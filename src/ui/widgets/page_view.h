@@ -45,6 +45,8 @@ protected:
     void LateTick() override;
 
 private:
+    /// A no is logged.
+    bool HasPage(int index) const;
     bool TakesDrags() const;
     int Axis() const { return horizontal ? 0 : 1; }
     Vec2 PositionOfPage(int index) const { return -content->Child(index)->AnchoredPosition(); }

@@ -1,0 +1,86 @@
+#include "tools/drag/collision_trigger_tool.h"
+
+#include "engine/scene/type.h"
+#include "tools/drag/optional_parts.h"
+
+namespace pavolia {
+
+PAVOLIA_COMPONENT(CollisionTriggerTool);
+
+void CollisionTriggerTool::Describe(Type<CollisionTriggerTool>& type) {
+    type.Base<BaseTool>()
+        .Field("sendHoverEvtOnce", &CollisionTriggerTool::sendHoverEvtOnce)
+        .Field("colliders", &CollisionTriggerTool::colliders)
+        .Field("collidersContainer", &CollisionTriggerTool::collidersContainer)
+        .Field("dragingParticle", &CollisionTriggerTool::dragingParticle)
+        .Field("hoverParticle", &CollisionTriggerTool::hoverParticle)
+        .Field("onHoverCollisionsEvt", &CollisionTriggerTool::onHoverCollisionsEvt)
+        .Method("OnToolHover", &CollisionTriggerTool::OnToolHover)
+        .Method("OnToolHoverOut", &CollisionTriggerTool::OnToolHoverOut);
+}
+
+void CollisionTriggerTool::OnFirstFrame() {
+    BaseTool::OnFirstFrame();
+    if (const Ref<UIDrag> drag = drager()) {
+        drag->sendHoverEvent = true;
+        drag->onHoverMethodName = "OnToolHover";
+        drag->onHoverOutMethodName = "OnToolHoverOut";
+    }
+    if (collidersContainer) colliders = collidersContainer->GetComponentsInChildren<Collider2D>();
+    remaining = colliders;
+    targetColliderCount = totalColliderCount = static_cast<int>(remaining.size());
+    SetAllEnabled(remaining, false);
+}
+
+void CollisionTriggerTool::OnDragToolBegin(Ref<UIDrag> drag, const PointerEvent* event) {
+    BaseTool::OnDragToolBegin(drag, event);
+    SetAllEnabled(remaining, true);
+    SetPlaying(dragingParticle, true);
+    onToolStart.Raise();
+    hoverReported = false;
+}
+
+void CollisionTriggerTool::OnDragToolEnd(Ref<UIDrag> drag, const PointerEvent* event) {
+    BaseTool::OnDragToolEnd(drag, event);
+    SetAllEnabled(remaining, false);
+    SetPlaying(dragingParticle, false);
+    SetPlaying(hoverParticle, false);
+    onToolEnd.Raise();
+}
+
+void CollisionTriggerTool::OnToolHover(const Physics2D::Hits& hits) {
+    if (sendHoverEvtOnce && hoverReported) return;
+    const Ref<Collider2D> found = FirstAmong(hits, remaining);
+    if (!found) return;
+    current = found;
+    if (hoverParticle && !hoverParticle->IsEmitting()) hoverParticle->Play();
+    hoverReported = true;
+    onHoverCollisionsEvt.Raise();
+}
+
+void CollisionTriggerTool::OnToolHoverOut() {
+    SetPlaying(hoverParticle, false);
+}
+
+void CollisionTriggerTool::RemoveCurrentCollider(const std::function<void()>& onAllRemoved, bool destroy) {
+    RemoveTargetCollider(std::exchange(current, nullptr), onAllRemoved, destroy);
+}
+
+void CollisionTriggerTool::RemoveTargetCollider(Ref<Collider2D> target, const std::function<void()>& onAllRemoved,
+                                                bool destroy) {
+    // Compared by handle, so that a target can still be counted off after its collider has gone.
+    const auto listed =
+        std::ranges::find_if(remaining, [&](const auto& other) { return !(other < target) && !(target < other); });
+    if (listed == remaining.end()) return;
+    remaining.erase(listed);
+    --targetColliderCount;
+    if (destroy && target) target->Object()->Destroy();
+    if (onAllRemoved && targetColliderCount == 0) onAllRemoved();
+}
+
+void CollisionTriggerTool::ResetStatus() {
+    if (!keepStatus) SetAllEnabled(remaining, false);
+    hoverReported = false;
+}
+
+}  // namespace pavolia

@@ -1,0 +1,180 @@
+#include "tools/drag/ui_drag.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/scene/type.h"
+
+namespace pavolia {
+namespace {
+
+constexpr float kGrowSeconds = 0.4f;
+/// World units within which the target has caught up with the finger.
+constexpr float kCaughtUp = 0.001f;
+
+}  // namespace
+
+PAVOLIA_COMPONENT(UIDrag);
+PAVOLIA_COMPONENT(UIDragRestrict);
+
+void UIDrag::Describe(Type<UIDrag>& type) {
+    type.Base<Drag>()
+        .Field("rayCastMask", &UIDrag::rayCastMask)
+        .Field("raycastDepth", &UIDrag::raycastDepth)
+        .Field("dragingParentNode", &UIDrag::dragingParentNode)
+        .Field("dragingParent", &UIDrag::dragingParent)
+        .Field("dragOnPointerDown", &UIDrag::dragOnPointerDown)
+        .Method("SetDefaultIndex", &UIDrag::SetDefaultIndex);
+}
+
+void UIDrag::OnFirstFrame() {
+    Drag::OnFirstFrame();
+    initialIndex = dragTarget->SiblingIndex();
+    FindDraggingParent();
+}
+
+void UIDrag::OnPointerDown(PointerEvent& event) {
+    if (isBacking() || !dragOnPointerDown) return;
+    pressAccepted = DragValidCheckEvent.Ask(event);
+    if (!pressAccepted) return;
+    OnBeginDrag(event);
+    event.dragging = true;
+    OnDrag(event);
+}
+
+void UIDrag::OnBeginDrag(PointerEvent& event) {
+    if (isBacking()) return;
+    if (!dragOnPointerDown) pressAccepted = true;
+    if (!IsEnabled() || down || !mayDrag || !pressAccepted || !DragValidCheckEvent.Ask(event)) return;
+
+    OnPrevBeginDragAction.Raise(this, &event);
+    down = true;
+    PickUp(dragChangeScale != 0 ? std::optional(kGrowSeconds) : std::nullopt);
+    grabOffset = Target()->Position() - FingerPoint(event);
+    MoveUnderDraggingParent();
+    OnBeginDragAction.Raise(this, &event);
+}
+
+void UIDrag::OnDrag(PointerEvent& event) {
+    if (!IsEnabled() || !down) return;
+    MoveUnderDraggingParent();
+    if (event.dragging) {
+        if (!MoveValidCheckEvent.Ask(event)) return;
+        dragging = true;
+        dragTargetWorldPos = FingerPoint(event) + Vec3(dragOffset / kPixelsPerUnit, 0);
+        if (!isDragOriginPoint) dragTargetWorldPos += grabOffset;
+        if (sendHoverEvent && !SendHits(onHoverMethodName)) Object()->SendMessage(onHoverOutMethodName);
+    }
+    OnDragAction.Raise(this, &event);
+}
+
+void UIDrag::Tick() {
+    const Ref<SceneObject> target = Target();
+    if (lifted && HomeIsGone() && target->Parent() == dragingParentNode) {
+        // What it was lifted out of has gone, a popup say, and would have taken it along.
+        target->Destroy();
+    } else if (interrupted) {
+        LetGo();
+        Relax();
+        PutDown(nullptr);
+    } else if (isDragging()) {
+        Follow(dragTargetWorldPos);
+        const float lag = glm::distance(Vec2(target->Position()), Vec2(dragTargetWorldPos));
+        if (lag > kCaughtUp) OnDragTargetMoveAction.Raise(this);
+    }
+}
+
+void UIDrag::OnAppFocus(bool focused) {
+    if (!focused) Release(nullptr);
+}
+
+void UIDrag::Release(const PointerEvent* event) {
+    if (!IsEnabled() || !down) return;
+    LetGo();
+    pressAccepted = false;
+    Relax();
+    if (sendHoverEvent) SendHits(onDropMethodName);
+    // A drop handler may have sent it back already.
+    if (lifted && !isBacking()) PutDown(event);
+}
+
+void UIDrag::PutDown(const PointerEvent* event) {
+    if (releaseAutoBack) return BackPosition();
+    DropInPlace();
+    OnEndDragAction.Raise(this, event);
+}
+
+void UIDrag::BackPosition(DragBackEffect effect, float seconds) {
+    PrepareWayBack();
+    pressAccepted = false;
+    OnTweenStartAction.Raise(this);
+    OnEndDragAction.Raise(this, nullptr);
+    StartWayBack(effect, seconds);
+}
+
+void UIDrag::OnWayBackOver(DragBackEffect) {
+    OnTweenOverAction.Raise(this);
+    std::exchange(OnTweenOverActionOnce, {}).Raise(this);
+}
+
+void UIDrag::RememberHome() {
+    Drag::RememberHome();
+    homeParent = Target()->Parent();
+    homeIsRoot = !homeParent;
+    homeIndex = Target()->SiblingIndex();
+}
+
+void UIDrag::Lower() {
+    ReturnToParent();
+    Target()->SetSiblingIndex(homeIndex);
+}
+
+Tween UIDrag::FlyHome(float seconds) {
+    ReturnToParent();
+    return tween::LocalMove(Target(), home.place, seconds);
+}
+
+Vec3 UIDrag::FingerPoint(const PointerEvent& event) const {
+    return ScreenToWorldOn(*Target(), event.position, ViewCamera());
+}
+
+void UIDrag::FindDraggingParent() {
+    if (!dragingParentNode && !dragingParent.empty()) dragingParentNode = SceneObject::Find(dragingParent);
+}
+
+void UIDrag::MoveUnderDraggingParent() {
+    FindDraggingParent();
+    if (dragingParentNode && Target()->Parent() != dragingParentNode) Target()->SetParent(dragingParentNode);
+}
+
+void UIDrag::ReturnToParent() {
+    if (!HomeIsGone() && Target()->Parent() != homeParent) Target()->SetParent(homeParent);
+}
+
+bool UIDrag::SendHits(const std::string& message) {
+    const Physics2D::Hits hits = Query(rayCastMask, raycastDepth);
+    if (hits.empty()) return false;
+    TellOthers(hits, message);
+    Object()->SendMessage(message, hits);
+    return true;
+}
+
+void UIDragRestrict::Describe(Type<UIDragRestrict>& type) {
+    type.Field("isLimit", &UIDragRestrict::isLimit)
+        .Field("autoBack", &UIDragRestrict::autoBack)
+        .Field("minPosY", &UIDragRestrict::minPosY);
+}
+
+void UIDragRestrict::OnCreate() {
+    drager = GetComponent<UIDrag>();
+    if (drager) drager->MoveValidCheckEvent.Add(this, std::bind_front(&UIDragRestrict::CheckMove, this));
+}
+
+bool UIDragRestrict::CheckMove(const PointerEvent& event) {
+    if (!isLimit) return true;
+    const float height = Camera::Main()->ScreenToWorld(event.position).y;
+    LogInfo("{}", height);
+    if (height > minPosY) return true;
+    if (autoBack) drager->BackPosition();
+    return false;
+}
+
+}  // namespace pavolia

@@ -1,0 +1,312 @@
+#include "core/audio_manager.h"
+#include "engine/canvas/button.h"
+#include "support/stage_test.h"
+#include "tools/drag/collision_trigger_tool.h"
+#include "tools/drag/tool_icon_button.h"
+#include "tools/drag/ui_tool_complete_check.h"
+#include "ui/widgets/page_view.h"
+
+namespace pavolia {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ToolBarTest : public StageTest {
+protected:
+    void SetUp() override {
+        Stage(R"(
+- name: Stains
+  children:
+    - {name: Jam, position: [1, 1], components: {CircleCollider2D: {}}}
+    - {name: Mud, position: [1, -2], components: {CircleCollider2D: {}}}
+- {name: Vase, position: [3, 3], components: {CircleCollider2D: {}}}
+- name: Canvas
+  components: {Canvas: {}}
+  children:
+    - name: Bar
+      position: [-300, 0]
+      children:
+        - name: Towel
+          size: [100, 100]
+          components:
+            Image: {}
+            UIDrag: {releaseAutoBack: true, backEffect: TweenPosition, dragChangeScale: 1.5, dragChangeRotate: 20}
+            CollisionTriggerTool: {collidersContainer: /Stains, tool_use_go: InUse, draggingTip: Tip}
+            UIToolCompleteCheck: {doneImage: Done}
+          children:
+            - {name: Done, size: [10, 10], components: {Image: {}}}
+            - {name: InUse, active: false}
+            - {name: Tip, active: false}
+        - {name: Icon, position: [0, 200], size: [50, 50], components: {Image: {}, ToolIconButton: {}}}
+        - {name: Tab, position: [0, 300], size: [50, 50], components: {Image: {}, Toggle: {}, ToolIconButton: {}}}
+)");
+        towel = Find("Towel");
+        drag = Get<UIDrag>("Towel");
+        tool = Get<CollisionTriggerTool>("Towel");
+        check = Get<UIToolCompleteCheck>("Towel");
+    }
+
+    void ExpectHome() {
+        EXPECT_EQ(towel->Parent(), Find("Bar"));
+        EXPECT_EQ(towel->SiblingIndex(), 0);
+        EXPECT_THAT(towel->LocalPosition(), IsAt(0, 0));
+        EXPECT_THAT(towel->LocalScale(), IsAt(1, 1));
+        EXPECT_NEAR(std::remainder(towel->LocalRotation(), 360), 0, 0.01);
+        EXPECT_FALSE(drag->isBacking());
+        EXPECT_FALSE(Find("InUse")->IsActive());
+    }
+
+    Ref<SceneObject> towel;
+    Ref<UIDrag> drag;
+    Ref<CollisionTriggerTool> tool;
+    Ref<UIToolCompleteCheck> check;
+};
+
+TEST_F(ToolBarTest, ToolFollowsTheFingerAndGoesBackWithItsEventsInOrder) {
+    Listen(drag->OnPrevBeginDragAction, "prev");
+    Listen(tool->onToolStart, "tool start");
+    Listen(drag->OnBeginDragAction, "begin");
+    Listen(drag->OnTweenStartAction, "back");
+    Listen(tool->onToolEnd, "tool end");
+    Listen(drag->OnEndDragAction, "end");
+    Listen(drag->OnTweenOverAction, "over");
+    Listen(drag->OnTweenOverActionOnce, "once");
+
+    Press(At(-2.8f, 0));
+    Slide(At(0, 3));
+    RunFor(0.5f);
+    EXPECT_THAT(towel->Position(), IsAt(-0.2, 3));
+    EXPECT_EQ(towel->Parent(), Find("Canvas"));
+    EXPECT_THAT(towel->LocalScale(), IsAt(1.5, 1.5));
+    EXPECT_TRUE(Find("InUse")->IsActive() && Find("Tip")->IsActive());
+    RunFor(3);
+    EXPECT_FALSE(Find("Tip")->IsActive());
+    Release();
+    RunFor(0.6f);
+
+    ExpectHome();
+    EXPECT_THAT(TakeHeard(), ElementsAre("prev", "tool start", "tool start", "begin", "back", "tool end", "tool end",
+                                         "end", "over", "once"));
+    Tap("Towel");
+    RunFor(0.6f);
+    EXPECT_EQ(TakeHeard().back(), "over");
+}
+
+TEST_F(ToolBarTest, NoMishapLeavesTheToolAwayFromHome) {
+    const std::map<std::string, std::function<void()>> mishaps{
+        {"focus lost", [&] { Input::PostFocus(false), Step(), Input::PostFocus(true); }},
+        {"tweens killed on the way", [&] { Release(), Step(5), tween::Kill(towel); }},
+        {"grabbed on the way", [&] { Release(), Step(5), Press(ScreenPoint("Towel")), Slide(At(2, 2)); }},
+        {"sent back twice", [&] { drag->BackPosition(), Step(5), drag->BackPosition(); }},
+        {"hidden while held", [&] { towel->SetActive(false), Release(), towel->SetActive(true); }},
+        {"locked, then grabbed again",
+         [&] { tool->SetDragEnable(false), Release(), tool->SetDragEnable(true), Carry("Towel", At(2, 0)); }},
+    };
+    Listen(drag->OnTweenOverAction, "over");
+    for (const auto& [name, mishap] : mishaps) {
+        SCOPED_TRACE(name);
+        Carry("Towel", At(0, 3));
+        ASSERT_TRUE(drag->isDragging());
+        mishap();
+        Release();
+        RunFor(1);
+        ExpectHome();
+        EXPECT_THAT(TakeHeard(), ElementsAre("over"));
+    }
+}
+
+TEST_F(ToolBarTest, EachBackEffectEndsAtHomeOrInDestruction) {
+    using enum DragBackEffect;
+    Listen(drag->OnTweenOverAction, "over");
+    for (const DragBackEffect effect : {None, Immediately, TweenScale}) {
+        drag->backEffect = effect;
+        Carry("Towel", At(0, 3));
+        Release();
+        RunFor(0.6f);
+        ExpectHome();
+        EXPECT_THAT(TakeHeard(), ElementsAre("over"));
+    }
+    for (const DragBackEffect effect : {ScaleDestroy, FadeOutDestroy, Destroy}) {
+        const auto copy = towel->Copy(Find("Bar"));
+        Listen(copy->GetComponent<UIDrag>()->OnTweenOverAction, "over");
+        copy->GetComponent<UIDrag>()->BackPosition(effect, 0.5f);
+        RunFor(0.4f);
+        EXPECT_EQ(static_cast<bool>(copy), effect != Destroy);
+        RunFor(0.2f);
+        EXPECT_FALSE(copy);
+        EXPECT_THAT(TakeHeard(), ElementsAre("over"));
+    }
+}
+
+TEST_F(ToolBarTest, AWayBackBeforeAnyDragMovesNothing) {
+    towel->SetLocalPosition(Vec2(7, 8));
+    drag->BackPosition();
+    RunFor(0.6f);
+    EXPECT_THAT(towel->LocalPosition(), IsAt(7, 8));
+    EXPECT_THAT(towel->LocalScale(), IsAt(1, 1));
+    EXPECT_EQ(towel->Parent(), Find("Bar"));
+}
+
+TEST_F(ToolBarTest, WithoutAutoBackItLiesWhereDroppedAndQuickGrabsDoNotGrowIt) {
+    drag->releaseAutoBack = false;
+    drag->dragingParentNode = nullptr;
+    drag->dragingParent = "Nowhere";
+    Carry("Towel", At(0, 3));
+    EXPECT_EQ(towel->Parent(), Find("Bar"));
+    Release();
+    Carry("Towel", At(0, 2));
+    Release();
+    RunFor(1);
+    EXPECT_THAT(towel->Position(), IsAt(0, 2));
+    EXPECT_THAT(towel->LocalScale(), IsAt(1, 1));
+}
+
+TEST_F(ToolBarTest, AHeldToolGoesWithItsBar) {
+    Carry("Towel", At(0, 3));
+    Find("Bar")->Destroy();
+    Step(2);
+    EXPECT_FALSE(towel);
+}
+
+TEST_F(ToolBarTest, RestrictSendsItBackFromTooLow) {
+    towel->AddComponent<UIDragRestrict>();
+    Carry("Towel", At(0, -1.9f));
+    EXPECT_TRUE(drag->isDragging());
+    Slide(At(0, -3));
+    RunFor(0.6f);
+    ExpectHome();
+}
+
+TEST_F(ToolBarTest, TargetsAreOnOnlyDuringTheDragAndCountedOffOnce) {
+    const auto jam = Get<Collider2D>("Jam");
+    const auto finish = [&] { heard.push_back("finished"); };
+    tool->sendHoverEvtOnce = true;
+    Listen(tool->onHoverCollisionsEvt, "hover");
+    EXPECT_FALSE(jam->IsEnabled());
+
+    Press(ScreenPoint("Towel"));
+    EXPECT_TRUE(jam->IsEnabled());
+    Release();
+    RunFor(0.6f);
+    EXPECT_FALSE(jam->IsEnabled());
+
+    Carry("Towel", At(1, 1));
+    Slide(At(1, -2));
+    EXPECT_THAT(TakeHeard(), ElementsAre("hover"));
+    EXPECT_EQ(tool->currentCollider(), jam);
+
+    tool->RemoveCurrentCollider(finish, false);
+    tool->RemoveCurrentCollider(finish, false);
+    tool->RemoveTargetCollider(jam, finish, true);
+    tool->RemoveTargetCollider(Get<Collider2D>("Vase"), finish, true);
+    Step();
+    EXPECT_EQ(tool->targetColliderCount, 1);
+    EXPECT_TRUE(jam);
+    EXPECT_THAT(heard, IsEmpty());
+    tool->RemoveTargetCollider(Get<Collider2D>("Mud"), finish, true);
+    EXPECT_THAT(heard, ElementsAre("finished"));
+}
+
+TEST_F(ToolBarTest, TheLoopSoundsOnlyWhileTheToolIsOutAndTheVoiceOnlyOnce) {
+    tool->dragingToolSoundPath = "UI/button_common";
+    tool->startDragVoicePath = "UI/loading";
+    const auto audio = AudioManager::Instance();
+    for (const bool first : {true, false}) {
+        Press(ScreenPoint("Towel"));
+        EXPECT_TRUE(audio->GetMusicByPath("UI/button_common"));
+        EXPECT_EQ(static_cast<bool>(audio->GetMusicByPath("UI/loading")), first);
+        Release();
+        EXPECT_FALSE(audio->GetMusicByPath("UI/button_common"));
+        audio->StopMusicByPath("UI/loading");
+        RunFor(0.6f);
+    }
+}
+
+TEST_F(ToolBarTest, AClickMakesItJumpAndItWakesUpAgain) {
+    tool->enableClickAnim = true;
+    drag->dragOnPointerDown = false;
+    Listen(tool->onToolClick, "click");
+    Tap("Towel");
+    EXPECT_FALSE(drag->IsEnabled());
+    RunFor(0.6f);
+    ExpectHome();
+    Carry("Towel", At(0, 3));
+    EXPECT_TRUE(drag->isDragging());
+    Release();
+    EXPECT_THAT(heard, ElementsAre("click"));
+}
+
+TEST_F(ToolBarTest, ADoneToolShakesInPlaceHoweverOftenItIsPressed) {
+    towel->SendMessage("OnComplete");
+    Listen(drag->OnBeginDragAction, "begin");
+    for (int i = 0; i < 6; ++i) {
+        Tap(At(-3, 0));
+        Step(3);
+        EXPECT_NE(towel->AnchoredPosition(), Vec2(0));
+    }
+    EXPECT_EQ(Find("Done")->LocalScale().x, 0);
+    RunFor(2);
+    ExpectHome();
+    EXPECT_EQ(Find("Done")->LocalScale().x, 1);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(ToolBarTest, AClickToolNeverLeavesTheBar) {
+    check->clickTool = true;
+    Listen(check->OnClickToolClick, "click");
+    Carry("Towel", At(0, 3));
+    ExpectHome();
+    EXPECT_THAT(heard, ElementsAre("click"));
+}
+
+TEST_F(ToolBarTest, IconsReportATapOrTheirToggleTurningOn) {
+    Listen(Get<ToolIconButton>("Icon")->onClickEvent, "icon");
+    Listen(Get<ToolIconButton>("Tab")->onClickEvent, "tab");
+    for (const char* name : {"Icon", "Tab", "Tab", "Icon"}) Tap(name);
+    EXPECT_THAT(heard, ElementsAre("icon", "tab", "icon"));
+
+    const auto dragless = Find("Icon")->AddComponent<UIToolCompleteCheck>();
+    dragless->SetTouchEnable(false);
+    EXPECT_FALSE(dragless->touchEnable);
+}
+
+TEST_F(ToolBarTest, ASidewaysSwipeOnAToolTurnsThePagedBarAndAPullTakesTheToolOut) {
+    Build(R"(
+- name: Shelf
+  components: {Canvas: {sortingOrder: 1}}
+  children:
+    - name: View
+      size: [400, 200]
+      components: {Image: {}, PageView: {content: Content, vertical: false}}
+      children:
+        - name: Content
+          size: [800, 200]
+          anchor: [0, 0.5]
+          children:
+            - name: First
+              children:
+                - name: Comb
+                  position: [-200, 0]
+                  size: [100, 100]
+                  components: {Image: {}, BaseTool: {}, UIDrag: {dragOnPointerDown: false, releaseAutoBack: true}}
+            - {name: Second, position: [400, 0]}
+)");
+    Step();
+    const auto comb = Get<BaseTool>("Comb");
+    const auto view = Get<PageView>("View");
+    comb->drager()->DragValidCheckEvent.Add(comb,
+                                            [=](const PointerEvent& event) { return comb->DragValidCheck(event); });
+    const Vec2 start = ScreenPoint("Comb");
+
+    Carry("Comb", start + Vec2(-250, 300));
+    EXPECT_TRUE(comb->drager()->isDragging());
+    Release();
+    RunFor(1);
+    EXPECT_EQ(view->currentPage(), 0);
+    Drag(start, start - Vec2(250, 0));
+    EXPECT_EQ(view->currentPage(), 1);
+}
+
+}  // namespace
+}  // namespace pavolia
