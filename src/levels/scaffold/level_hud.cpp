@@ -1,0 +1,52 @@
+#include "levels/scaffold/level_hud.h"
+
+#include "core/audio_manager.h"
+#include "engine/canvas/image.h"
+#include "engine/scene/type.h"
+#include "ui/popups/check_list_pop_up.h"
+
+namespace pavolia {
+
+void LevelHud::Describe(Type<LevelHud>& type) {
+    type.Field("btnHome", &LevelHud::btnHome)
+        .Field("btnMoregame", &LevelHud::btnMoregame)
+        .Field("handTip", &LevelHud::handTip)
+        .Method("HideHandTip", &LevelHud::HideHandTip)
+        .Method("ShowProgressPopup", &LevelHud::ShowProgressPopup);
+}
+
+Routine LevelHud::DropInTopButtons() {
+    constexpr float kShownY = -60;
+    co_await Wait(0.25f);
+    PlayEffect(kSlideSound);
+    tween::AnchorY(btnHome, kShownY, 0.2f).With(Ease::OutBack).Delay(0.1f);
+    tween::AnchorY(btnMoregame, kShownY, 0.2f).With(Ease::OutBack).Delay(0.2f);
+    PlayEffect(kSlideSound, 0.2f);
+}
+
+void LevelHud::ShowHandTip(Vec3 start, Vec3 end, float during) {
+    constexpr float kFade = 0.2f;
+    const auto image = handTip->GetComponent<Image>();
+    m_HandTipQue.Kill();
+    handTip->SetActive(true);
+    handTip->SetPosition(start);
+    handTip->SetAsLastSibling();
+    image->color = kWhite;
+    m_HandTipQue = Sequence(handTip)
+                       .Append(tween::Fade(image, 1, kFade))
+                       .Append(tween::Move(handTip, end, during).With(Ease::OutSine))
+                       .Append(tween::Fade(image, 0, kFade))
+                       .AppendInterval(0.2f)
+                       .Loops(kForever);
+}
+
+void LevelHud::HideHandTip() {
+    m_HandTipQue.Kill();
+    handTip->SetActive(false);
+}
+
+void LevelHud::ShowProgressPopup(Ref<SceneObject> btn) {
+    BasePopUp::Show<CheckListPopup>(kChecklistPopup, btn);
+}
+
+}  // namespace pavolia

@@ -1,0 +1,35 @@
+// The HUD controller of every level: the top buttons, the hand hint and the checklist.
+#pragma once
+
+#include "engine/tween/tween.h"
+
+namespace pavolia {
+
+/// Goes with everything that slides on or off the screen.
+inline constexpr const char* kSlideSound = "UI/RopeSwing";
+
+class LevelHud : public Component {
+public:
+    static void Describe(Type<LevelHud>& type);
+
+    /// The HUD's entrance.
+    virtual Routine ShowUI(float delay) = 0;
+
+    /// The hand glides from `start` to `end`, in the world, again and again until it is hidden.
+    void ShowHandTip(Vec3 start, Vec3 end, float during);
+    void HideHandTip();
+    void ShowProgressPopup(Ref<SceneObject> btn);
+
+    Ref<SceneObject> btnHome;
+    Ref<SceneObject> btnMoregame;
+    Ref<SceneObject> handTip;
+
+protected:
+    /// The last step of every entrance.
+    Routine DropInTopButtons();
+
+private:
+    Tween m_HandTipQue;
+};
+
+}  // namespace pavolia

@@ -1,0 +1,67 @@
+#include "levels/scaffold/level_page_manager.h"
+
+#include "core/audio_manager.h"
+#include "core/loading.h"
+#include "core/unlock_manager.h"
+#include "engine/animation/particle_system.h"
+#include "engine/scene/type.h"
+#include "levels/scaffold/level_hud.h"
+#include "levels/scaffold/level_view.h"
+#include "ui/pages/page_names.h"
+#include "ui/popups/block_layer.h"
+
+namespace pavolia {
+
+void LevelPageManager::Describe(Type<LevelPageManager>& type) {
+    type.Base<GamePageManager>()
+        .Field("uiController", &LevelPageManager::uiController)
+        .Field("gameViewController", &LevelPageManager::gameViewController)
+        .Method("SetLevelComplete", &LevelPageManager::SetLevelComplete);
+}
+
+Ref<LevelPageManager> LevelPageManager::Current() {
+    return gamePageInstance.As<LevelPageManager>();
+}
+
+void LevelPageManager::StartLevel() {
+    BlockLayer::Show(kBlockLayer);
+    gameViewController->Object()->SetActive(true);
+    gameViewController->OnPreloaded.Add(this, [this] {
+        BlockLayer::Remove(0);
+        gameViewController->ShowStory([this] { OnStoryEnd(); });
+    });
+    gameViewController->StartPreLoad();
+}
+
+void LevelPageManager::OnStoryEnd() {
+    uiController->StartRoutine(uiController->ShowUI(values_.hudDelay));
+}
+
+Routine LevelPageManager::ShowLevelComplete() {
+    if (std::exchange(completed_, true)) co_return;
+    UnlockManager& progress = UnlockManager::instance();
+    if (progress.GetUnlockMapLevel() < values_.opensMapLevel) {
+        sharedData()[kUnlockedMap] = values_.opensMapLevel;
+        progress.SetMapLevel(values_.opensMapLevel);
+    }
+    progress.SaveLvCompleteCount();
+
+    PlayEffect("UI/all_done");
+    levelfinishParticle->Play();
+    BlockLayer::Show(kBlockLayer);
+    co_await Wait(values_.celebration);
+    BlockLayer::Remove(0);
+    Loading::Create(kMapPage, values_.mapDelay);
+}
+
+void LevelPageManager::SetLevelComplete() {
+    StartRoutine(ShowLevelComplete());
+}
+
+void LevelPageManager::ShowSmallBurst(Vec3 position) {
+    quanpingsmallParticle->Object()->SetPosition(position);
+    quanpingsmallParticle->Play();
+    PlayEffect("UI/shiny");
+}
+
+}  // namespace pavolia

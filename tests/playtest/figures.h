@@ -1,0 +1,20 @@
+// What one visit to a scene has cost.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pavolia::playtest {
+
+struct Figures {
+    /// "frames=N logic_p99_ms=X errors=N", and the figures of drawing if every frame was drawn.
+    std::string Summary() const;
+
+    std::vector<double> logicMs;
+    std::vector<double> frameMs;
+    int drawCallsMax = 0;
+    std::size_t textureBytesMax = 0;
+    int errors = 0;
+};
+
+}  // namespace pavolia::playtest

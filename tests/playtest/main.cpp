@@ -1,0 +1,61 @@
+// playtest: plays the real game offscreen, by touch, as fast as it can.
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+#include "app/flags.h"
+#include "engine/assets/content.h"
+#include "playthrough.h"
+
+namespace pavolia::playtest {
+namespace {
+
+/// Takes what is in it along when it goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
+    }
+    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_ = std::filesystem::temp_directory_path() / "pavolia-playtest-XXXXXX";
+};
+
+int Run(int argc, char** argv) {
+    CLI::App commandLine("Plays Pavolia offscreen, by touch. Succeeds only if every scene ends without an error.");
+    Flags flags;
+    PlayOptions options;
+    std::vector<std::string> scenes;
+    flags.AddTo(commandLine);
+    commandLine.add_option("scenes", scenes, "Play each of these alone, in place of the whole game");
+    commandLine.add_option("--fps", options.framesPerSecond, "Frames to a second of game time")
+        ->check(CLI::Range(10, 480));
+    commandLine.add_option("--seed", options.engine.seed,
+                           "Decides all chance; odd seeds hear the stories, even ones skip them");
+    commandLine.add_option("--shots", options.shotsDir, "Save a PNG here at each step worth seeing");
+    commandLine.add_flag("--draw", options.draw, "Draw every frame, and report what that costs");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    options.verbose = flags.verbose;
+    options.engine.contentDirs = {Content::BakedDir()};
+    options.engine.platform = flags.platform;
+    options.engine.screenSize = flags.size.value_or(kDesignSize);
+    if (scenes.empty()) scenes = {flags.scene};
+
+    bool passed = true;
+    for (const std::string& scene : scenes) {
+        const TemporaryFolder fresh;
+        options.engine.dataDir = flags.dataDir.empty() ? fresh.Path() : flags.dataDir;
+        passed &= Playthrough(options, scene).Play();
+    }
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace pavolia::playtest
+
+int main(int argc, char** argv) try { return pavolia::playtest::Run(argc, argv); } catch (const std::exception& error) {
+    fmt::print(stderr, "error: {}\n", error.what());
+    return EXIT_FAILURE;
+}

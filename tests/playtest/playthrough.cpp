@@ -1,0 +1,172 @@
+#include "playthrough.h"
+
+#include <chrono>
+
+#include "app/start.h"
+#include "core/loading.h"
+#include "core/unlock_manager.h"
+#include "engine/assets/resources.h"
+#include "engine/graphics/display.h"
+#include "engine/scene/scenes.h"
+#include "moves.h"
+
+namespace pavolia::playtest {
+namespace {
+
+constexpr float kPatienceSeconds = 120;
+constexpr float kPauseBetweenMoves = 0.2f;
+constexpr int kLevels = 6;
+constexpr std::string_view kLevelPrefix = "Level";
+
+// These unwind the move that is being made.
+struct SceneLeft {};
+struct Stuck {};
+
+/// 0 for a scene that is no level.
+int LevelNumber(const std::string& scene) {
+    return scene.starts_with(kLevelPrefix) ? std::atoi(scene.c_str() + kLevelPrefix.size()) : 0;
+}
+
+double MillisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string AsFileName(std::string label) {
+    label.resize(std::min<std::size_t>(label.size(), 32));
+    std::ranges::replace_if(
+        label, [](unsigned char c) { return !std::isalnum(c); }, '-');
+    return label;
+}
+
+}  // namespace
+
+Playthrough::Playthrough(PlayOptions options, std::string scene)
+    : options_(std::move(options)),
+      firstScene_(std::move(scene)),
+      engine_(options_.engine),
+      player_(*this, options_.engine.seed) {
+    SetLogSink([this](LogLevel level, const std::string& line) { OnLog(level, line); });
+    goal_.hearsStories = options_.engine.seed % 2 == 1;
+    if (!firstScene_.empty()) {
+        goal_.scenes = {firstScene_};
+        // The saved game of a child who has come this far.
+        UnlockManager::instance().SetMapLevel(LevelNumber(firstScene_));
+        return;
+    }
+    for (int level = 1; level <= kLevels; ++level) goal_.scenes.insert(fmt::format("{}{}", kLevelPrefix, level));
+}
+
+Playthrough::~Playthrough() {
+    SetLogSink({});
+}
+
+bool Playthrough::Play() {
+    StartGame(firstScene_);
+    engine_.Step(FrameTime());
+    try {
+        while (!goal_.scenes.empty()) {
+            const bool wasLevel = LevelNumber(Scenes::ActiveName()) > 0;
+            PlayScene();
+            // A level's end is the map, with whatever has just opened there.
+            if (wasLevel && goal_.scenes.empty()) goal_.scenes = {"MapPage"};
+        }
+    } catch (const Stuck&) {
+        fmt::print("{} stuck: waited for {}\n", visit_.scene, visit_.expected);
+        if (options_.shotsDir.empty()) options_.shotsDir = ".";
+        SaveShot("stuck");
+        failed_ = true;
+    }
+    for (const std::string& path : Resources::Missing()) fmt::print("missing resource: {}\n", path);
+    return !failed_ && Resources::Missing().empty();
+}
+
+void Playthrough::PlayScene() {
+    const int errorsOnLoad = std::exchange(visit_.figures.errors, 0);
+    visit_ = {Scenes::ActiveName(), UnlockManager::instance().GetLvCompleteCount()};
+    visit_.figures.errors = errorsOnLoad;
+    const auto script = Script::For(visit_.scene, player_, goal_);
+    try {
+        while (!IsSceneOver()) MakeMove(script.get());
+    } catch (const SceneLeft&) {
+    }
+    Report();
+}
+
+void Playthrough::MakeMove(Script* script) {
+    player_.Release();
+    player_.Idle(kPauseBetweenMoves);
+    try {
+        if (ClearTheWay(player_)) return;
+        if (script && !Loading::current) script->Move();
+    } catch (const std::logic_error& gone) {
+        visit_.expected += fmt::format(" ({})", gone.what());
+    }
+}
+
+/// The map never ends by itself: with no level left to play, it is over once it is ready.
+bool Playthrough::IsSceneOver() const {
+    return visit_.scene == "MapPage" && goal_.scenes == std::set{visit_.scene} && visit_.milestones.contains("ready");
+}
+
+void Playthrough::Report() {
+    if (visit_.scene == "LoadingPage") return;
+    const int completions = UnlockManager::instance().GetLvCompleteCount() - visit_.completionsBefore;
+    const int level = LevelNumber(visit_.scene);
+    const bool done = level == 0 || completions > 0;
+    if (level > 0 && done) {
+        const int opened = UnlockManager::instance().GetUnlockMapLevel();
+        if (completions != 1) LogError("the level was counted {} times", completions);
+        if (opened < std::min(level + 1, kLevels)) LogError("the map is open only to level {}", opened);
+    }
+    if (done) goal_.scenes.erase(visit_.scene);
+    fmt::print("{} {} {}\n", visit_.scene, done ? "done" : "left", visit_.figures.Summary());
+    std::fflush(stdout);
+    visit_.figures.errors = 0;
+}
+
+void Playthrough::Frame() {
+    if (Application::ExitStatus()) {
+        Expect("the game to go on, but it has ended");
+        throw Stuck();
+    }
+    Figures& figures = visit_.figures;
+    double drawMs = 0;
+    const double frameMs = MillisecondsOf(
+        [&] { engine_.Step(FrameTime(), [&] { drawMs = options_.draw ? MillisecondsOf(Display::DrawUnseen) : 0; }); });
+    figures.logicMs.push_back(frameMs - drawMs);
+    if (options_.draw) {
+        figures.frameMs.push_back(frameMs);
+        figures.drawCallsMax = std::max(figures.drawCallsMax, Display::Stats().drawCalls);
+        figures.textureBytesMax = std::max(figures.textureBytesMax, Display::Stats().textureBytes);
+    }
+    if (Scenes::ActiveName() != visit_.scene) throw SceneLeft();
+    if ((visit_.secondsSinceMilestone += FrameTime()) > kPatienceSeconds) throw Stuck();
+}
+
+void Playthrough::Reach(const std::string& milestone) {
+    if (!visit_.milestones.insert(milestone).second) return;
+    visit_.secondsSinceMilestone = 0;
+    if (options_.verbose) fmt::print("  reached: {}\n", milestone);
+    SaveShot(milestone);
+}
+
+void Playthrough::SaveShot(const std::string& label) {
+    static int taken = 0;
+    if (options_.shotsDir.empty()) return;
+    Display::SaveScreenshot(
+        fmt::format("{}/{:03}_{}_{}.png", options_.shotsDir, ++taken, visit_.scene, AsFileName(label)));
+}
+
+void Playthrough::OnLog(LogLevel level, const std::string& line) {
+    if (level == LogLevel::Error) {
+        ++visit_.figures.errors;
+        failed_ = true;
+        fmt::print("  error: {}\n", line);
+    } else if (level == LogLevel::Warning || options_.verbose) {
+        fmt::print("  {}{}\n", level == LogLevel::Warning ? "warning: " : "", line);
+    }
+}
+
+}  // namespace pavolia::playtest

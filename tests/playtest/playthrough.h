@@ -1,0 +1,62 @@
+// One run of the real game, from a first scene until the goal is reached, on a stepped clock.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/system/engine.h"
+#include "engine/system/log.h"
+#include "figures.h"
+#include "script.h"
+
+namespace pavolia::playtest {
+
+struct PlayOptions {
+    EngineOptions engine;
+    int framesPerSecond = 60;
+    std::string shotsDir;
+    bool draw = false;
+    bool verbose = false;
+};
+
+class Playthrough final : private Stage {
+public:
+    /// Plays that one scene to its end, or the whole game when `scene` is empty.
+    Playthrough(PlayOptions options, std::string scene);
+    ~Playthrough();
+
+    /// Prints a line for each scene, and tells whether all went well.
+    bool Play();
+
+private:
+    float FrameTime() const override { return 1.0f / static_cast<float>(options_.framesPerSecond); }
+    void Frame() override;
+    void Reach(const std::string& milestone) override;
+    void Expect(const std::string& what) override { visit_.expected = what; }
+
+    void PlayScene();
+    void MakeMove(Script* script);
+    bool IsSceneOver() const;
+    void Report();
+    void SaveShot(const std::string& label);
+    void OnLog(LogLevel level, const std::string& line);
+
+    struct Visit {
+        std::string scene;
+        int completionsBefore = 0;
+        std::set<std::string> milestones;
+        std::string expected = "the scene to start";
+        float secondsSinceMilestone = 0;
+        Figures figures;
+    };
+
+    PlayOptions options_;
+    std::string firstScene_;
+    Engine engine_;
+    Player player_;
+    Goal goal_;
+    Visit visit_;
+    bool failed_ = false;
+};
+
+}  // namespace pavolia::playtest
