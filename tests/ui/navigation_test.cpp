@@ -1,0 +1,192 @@
+// The launch, home, story and map pages with their real content, played by touch.
+#include "core/loading.h"
+#include "core/sound_time_line_player.h"
+#include "core/unlock_manager.h"
+#include "engine/canvas/button.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/system/clock.h"
+#include "engine/system/settings.h"
+#include "pages_fixture.h"
+#include "ui/pages/links.h"
+#include "ui/pages/story_page_manager.h"
+#include "ui/popups/confirm_pop_up_controller.h"
+
+namespace pavolia {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class NavigationTest : public PagesTest {
+protected:
+    NavigationTest() { frameTime = 1.0f / 20; }
+
+    void OpenMap(int unlocked, int current) {
+        Settings::SetInt("UnlockMapLevel", unlocked);
+        UnlockManager::instance().currentLv = current;
+        LoadScene("MapPage");
+        RunFor(2.5f);
+    }
+    static bool MarkerIsOn(const std::string& node) {
+        return glm::distance(Find("Marker")->Position(), Find(node)->Child(1)->Position()) < 0.01f;
+    }
+    static std::string LookOf(const std::string& node) { return Get<SpriteRenderer>(node)->sprite->name; }
+    void Answer(const std::string& button) {
+        RunFor(1.5f);
+        Tap(button);
+        RunFor(1.5f);
+    }
+};
+
+TEST_F(NavigationTest, FromLaunchToTheMapWhereTheSoundSwitchIsRemembered) {
+    Restart();
+    LoadScene("Launch");
+    ASSERT_TRUE(Reaches("HomePage"));
+    RunFor(1);
+    Tap("Play");
+    EXPECT_FALSE(Loading::current);
+    RunFor(6);
+    Tap("Play");
+    ASSERT_TRUE(Reaches("StoryPage"));
+    RunFor(2);
+    Tap("SkipBtn");
+    Tap("SkipBtn");
+    ASSERT_TRUE(Reaches("MapPage", 8));
+    RunFor(2);
+    Tap("Sound");
+    EXPECT_EQ(AudioListener::Volume(), 0);
+    EXPECT_THAT(Resources::Missing(), ::testing::IsEmpty());
+
+    Restart();
+    LoadScene("Launch");
+    RunFor(0.3f);
+    EXPECT_EQ(AudioListener::Volume(), 0);
+    ASSERT_TRUE(Reaches("HomePage"));
+    RunFor(1);
+    OpenMap(1, 1);
+    EXPECT_TRUE(Get<Toggle>("Sound")->IsOn());
+    Tap("Sound");
+    EXPECT_EQ(AudioListener::Volume(), 1);
+}
+
+TEST_F(NavigationTest, TheHomePagesButtonsForParents) {
+    UnlockManager::instance().SetMapLevel(4);
+    LoadScene("HomePage");
+    RunFor(6.5f);
+    Tap("Privacy");
+    EXPECT_THAT(openedUrls, ElementsAre(kPrivacyUrl));
+    for (const bool yes : {false, true}) {
+        Tap("Reset");
+        Answer(yes ? "Yes" : "No");
+        EXPECT_EQ(UnlockManager::instance().GetUnlockMapLevel(), yes ? 1 : 4);
+    }
+    Tap("RateUs");
+    Answer("Rate");
+    EXPECT_TRUE(UnlockManager::instance().GetRateused());
+}
+
+TEST_F(NavigationTest, TheBackKeyAsksOnceBeforeItQuits) {
+    LoadScene("HomePage");
+    for (const bool yes : {false, true}) {
+        for (int press = 0; press < 2; ++press) {
+            Input::PostBack();
+            Step(2);
+        }
+        EXPECT_EQ(Find("Canvas")->GetComponentsInChildren<ConfirmPopUpController>().size(), 1u);
+        Answer(yes ? "Yes" : "No");
+        EXPECT_EQ(Application::ExitStatus().has_value(), yes);
+    }
+}
+
+TEST_F(NavigationTest, TheLogoIgnoresTapsWhileItWobbles) {
+    LoadScene("HomePage");
+    Tap("Logo");
+    Tap("Logo");
+    EXPECT_EQ(Sounding("Home/logohit"), 1);
+    RunFor(1.5f);
+    Tap("Logo");
+    EXPECT_EQ(Sounding("Home/logohit"), 1);
+}
+
+TEST_F(NavigationTest, TheStoryRunsToItsEndWithoutItsPictures) {
+    // The test's own streaming folder hides the baked one, so the other four pictures are missing.
+    AddFile("streaming/StoryPage/page3.png", "not a picture");
+    LoadScene("StoryPage");
+    const double start = Time::Now();
+    ASSERT_TRUE(RunUntil([] { return Loading::current != nullptr; }, 130));
+    EXPECT_NEAR(Time::Now() - start, 118, 1);
+    EXPECT_EQ(Loading::current->nextScene, "MapPage");
+    EXPECT_TRUE(Find("LuckyPearl")->IsActiveInHierarchy());
+    EXPECT_THAT(TakeErrors(), ::testing::AllOf(::testing::SizeIs(5), ::testing::Each(HasSubstr("StoryPage/page"))));
+}
+
+TEST_F(NavigationTest, EveryLineOfTheStoryEndsBeforeTheNextOrItsPageDoes) {
+    LoadScene("StoryPage");
+    const std::array pageSeconds{46.0f, 19.5f, 11.5f, 41.0f};
+    for (std::size_t page = 0; page < pageSeconds.size(); ++page) {
+        const auto rows = SoundTimeLinePlayer::ReadVoiceData(Get<StoryPageManager>("PageManager")->storyCsv[page]->text);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const float end = rows[i].timeLine + Resources::Load<AudioClip>(rows[i].filePath)->Length();
+            EXPECT_LT(end + 0.2f, i + 1 < rows.size() ? rows[i + 1].timeLine : pageSeconds[page]) << rows[i].text;
+        }
+    }
+}
+
+TEST_F(NavigationTest, TheMarkerWalksTheRoadToAnOpenLevelOnly) {
+    OpenMap(5, 5);
+    Tap("L6");
+    RunFor(0.5f);
+    EXPECT_TRUE(MarkerIsOn("L5"));
+
+    Tap("L2");
+    Tap("L1");
+    for (const char* node : {"L4", "L3", "L2"}) ASSERT_TRUE(RunUntil([&] { return MarkerIsOn(node); }, 2.2f)) << node;
+    Step(2);
+    EXPECT_EQ(Loading::current->nextScene, "Level2");
+    EXPECT_EQ(Settings::GetInt("CurrentLv"), 2);
+    EXPECT_EQ(LookOf("L2"), "node_click");
+    EXPECT_EQ(LookOf("L5"), "node_unlocked");
+}
+
+TEST_F(NavigationTest, TheMarkerStandsOnTheNearestOpenLevel) {
+    const struct {
+        int unlocked, current;
+        const char* node;
+    } cases[] = {{99, 99, "L6"}, {-3, 0, "L1"}, {2, 5, "L2"}};
+    for (const auto& [unlocked, current, node] : cases) {
+        OpenMap(unlocked, current);
+        EXPECT_TRUE(MarkerIsOn(node)) << node;
+        EXPECT_EQ(LookOf(node), "node_current");
+        EXPECT_TRUE(Get<Collider2D>(node)->IsEnabled());
+    }
+}
+
+TEST_F(NavigationTest, ANewLevelOpensDuringTheIntro) {
+    UnlockManager::instance().SetMapLevel(3);
+    BasePageManager::sharedData()[kUnlockedMap] = 3;
+    LoadScene("MapPage");
+    RunFor(1);
+    EXPECT_EQ(LookOf("L3"), "node_gray");
+    EXPECT_FALSE(Get<Collider2D>("L3")->IsEnabled());
+    RunFor(1.2f);
+    EXPECT_TRUE(Get<Collider2D>("L3")->IsEnabled());
+    EXPECT_EQ(Sounding("UI/shiny"), 1);
+    EXPECT_TRUE(BasePageManager::sharedData().empty());
+}
+
+TEST_F(NavigationTest, TheMapAsksForARatingAfterEveryThirdLevelUntilItIsGiven) {
+    std::vector<int> askedAfter;
+    for (int completed = 0; completed <= 9; ++completed) {
+        if (completed == 7) UnlockManager::instance().SaveRateused();
+        Settings::SetInt("lv_complete_count", completed);
+        LoadScene("MapPage");
+        RunFor(0.5f);
+        if (SceneObject::Find("RateUsPopUp")) askedAfter.push_back(completed);
+    }
+    EXPECT_THAT(askedAfter, ElementsAre(3, 6));
+}
+
+}  // namespace
+}  // namespace pavolia

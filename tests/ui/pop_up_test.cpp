@@ -1,0 +1,158 @@
+#include "core/loading.h"
+#include "core/unlock_manager.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "engine/scene/type.h"
+#include "pages_fixture.h"
+#include "ui/pages/base_view.h"
+#include "ui/pages/game_page_manager.h"
+#include "ui/popups/block_layer.h"
+#include "ui/popups/check_list_pop_up.h"
+#include "ui/popups/confirm_pop_up_controller.h"
+#include "ui/popups/game_tip_pop_up_controller.h"
+#include "ui/popups/rate_us_pop_up.h"
+
+namespace pavolia {
+namespace {
+
+using ::testing::ElementsAre;
+
+class ChecklistPage : public GamePageManager {
+public:
+    void Init() override {}
+    void OnLoadingRemoved() override {}
+};
+PAVOLIA_COMPONENT(ChecklistPage);
+
+class PopUpTest : public PagesTest {
+protected:
+    Ref<RateUsPopUp> ShowLoggedPopUp() {
+        const auto popUp = BasePopUp::Show<RateUsPopUp>(kRateUsPopUp);
+        popUp->onStartEvent.Add(canvas, [this] { steps.push_back("start"); });
+        popUp->onShowEvent.Add(canvas, [this] { steps.push_back("show"); });
+        popUp->onCloseEvent.Add(canvas, [this] { steps.push_back("close"); });
+        return popUp;
+    }
+
+    Ref<SceneObject> canvas = BuildCanvas();
+    std::vector<std::string> steps;
+};
+
+TEST_F(PopUpTest, WaitsForItsViewOpensAndClosesOnce) {
+    const auto view = SceneObject::Create("View")->AddComponent<BaseView>();
+    const auto popUp = ShowLoggedPopUp();
+    popUp->checkViewLoaded = view;
+    RunFor(3);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_FLOAT_EQ(popUp->mask->color.a, 0.5f);
+
+    view->StartPreLoad();
+    RunFor(0.4f);
+    EXPECT_FALSE(popUp->btnClose->raycastTarget);
+    RunFor(0.5f);
+    EXPECT_TRUE(popUp->btnClose->raycastTarget);
+
+    popUp->Close();
+    popUp->Close();
+    EXPECT_EQ(BlockLayer::blocks().size(), 1u);
+    RunFor(1.6f);
+    EXPECT_THAT(steps, ElementsAre("start", "show", "close"));
+    EXPECT_FALSE(popUp);
+    EXPECT_TRUE(BlockLayer::blocks().empty());
+}
+
+TEST_F(PopUpTest, ClosedWhileOpeningItNeverShows) {
+    const auto popUp = ShowLoggedPopUp();
+    RunFor(0.7f);
+    popUp->Close();
+    RunFor(2);
+    EXPECT_THAT(steps, ElementsAre("start", "close"));
+}
+
+TEST_F(PopUpTest, BlockLayersAreAStackThatForgetsTheDead) {
+    Instantiate("Hud/HomeButton", canvas)->SetAnchoredPosition({100, -100});
+    for (int i = 0; i < 3; ++i) BlockLayer::Show(kBlockLayer);
+    const auto layers = BlockLayer::blocks();
+    layers[2]->Object()->DestroyNow();
+    BlockLayer::Remove(0.5f);
+    EXPECT_EQ(BlockLayer::blocks(), std::vector{layers[0]});
+    BlockLayer::Remove();
+    BlockLayer::Remove();
+    Tap("HomeButton");
+    EXPECT_FALSE(Loading::current);
+
+    RunFor(0.6f);
+    Tap("HomeButton");
+    EXPECT_TRUE(Loading::current);
+}
+
+TEST_F(PopUpTest, TheAlertGivesItsFirstAnswerOnceItHasClosed) {
+    std::vector<bool> answers;
+    ConfirmPopUpController::CreateAlert()->Show("", canvas, [&](bool yes) { answers.push_back(yes); });
+    EXPECT_EQ(ConfirmPopUpController::instance->txtInfo->text, "Go back to the map?");
+    RunFor(1.3f);
+    Tap("Yes");
+    Tap("No");
+    RunFor(1);
+    EXPECT_TRUE(answers.empty());
+    RunFor(0.5f);
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_FALSE(ConfirmPopUpController::instance);
+}
+
+TEST_F(PopUpTest, TheTipCallsBackOnce) {
+    GameTipPopUpController::CreateAlert()->Show("Rub harder", canvas, [this] { steps.push_back("closed"); });
+    RunFor(0.6f);
+    Tap("Ok");
+    Tap("Ok");
+    RunFor(0.5f);
+    EXPECT_THAT(steps, ElementsAre("closed"));
+    EXPECT_FALSE(GameTipPopUpController::instance);
+}
+
+TEST_F(PopUpTest, TheRateFollowUpResetsTheCountOrRates) {
+    UnlockManager& progress = UnlockManager::instance();
+    for (const bool yes : {false, true}) {
+        progress.SaveLvCompleteCount();
+        const auto popUp = BasePopUp::Show<RateUsPopUp>(kRateUsPopUp);
+        RunFor(1.5f);
+        Tap("NotNow");
+        popUp->OnClickWhy();
+        RunFor(3);
+        EXPECT_EQ(canvas->ChildCount(), 1);
+        Tap(yes ? "Yes" : "No");
+        RunFor(1.5f);
+        EXPECT_EQ(progress.GetRateused(), yes);
+        EXPECT_EQ(progress.GetLvCompleteCount(), yes ? 1 : 0);
+    }
+}
+
+TEST_F(PopUpTest, TheChecklistShowsThePagesStepsAndTicksTheMarkedOnes) {
+    Build(R"([{name: Page, components: {ChecklistPage: {STEP_1: true, STEP_3: true, checklist: [
+        {picture: UI/star, words: One}, {picture: UI/tick, words: Two}, {picture: UI/hand, words: Three}]}}}])");
+    const auto popUp = BasePopUp::Show<CheckListPopup>(kChecklistPopup, canvas);
+    RunFor(3);
+    EXPECT_TRUE(popUp->bg->sprite);
+    EXPECT_EQ(popUp->step1->Object()->LocalScale().x, 1);
+    EXPECT_EQ(popUp->step2->Object()->LocalScale().x, 0);
+    EXPECT_EQ(popUp->step3->Object()->LocalScale().x, 1);
+    EXPECT_EQ(Find("Line3")->GetComponentInChildren<Text>()->text, "Three");
+    EXPECT_EQ(Find("Line3")->FindChild("Picture")->GetComponent<Image>()->sprite->name, "hand");
+    EXPECT_FALSE(Find("Line4")->IsActive());
+}
+
+TEST_F(PopUpTest, TheMapButtonAsksBeforeItLeaves) {
+    Instantiate("Hud/MapButton", canvas);
+    for (const bool yes : {false, true}) {
+        Tap("MapButton");
+        Tap("MapButton");
+        EXPECT_EQ(canvas->GetComponentsInChildren<ConfirmPopUpController>().size(), 1u);
+        RunFor(1.3f);
+        Tap(yes ? "Yes" : "No");
+        RunFor(1.4f);
+        EXPECT_EQ(Loading::current ? Loading::current->nextScene : "", yes ? "MapPage" : "");
+    }
+}
+
+}  // namespace
+}  // namespace pavolia

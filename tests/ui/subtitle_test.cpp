@@ -1,0 +1,95 @@
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "pages_fixture.h"
+#include "ui/widgets/audio_helper.h"
+#include "ui/widgets/bottom_text.h"
+
+namespace pavolia {
+namespace {
+
+constexpr const char* kVoice = "Dialogue/StoryPage/Page1/1";
+
+class SubtitleTest : public PagesTest {
+protected:
+    SubtitleTest() { helper->bottomText = bar; }
+
+    float Say(const std::string& path = kVoice) {
+        return helper->PlaySoundEffectWithText(path, "Hello there", true, witness, [this] { ++ended; });
+    }
+
+    Ref<BottomText> bar = Instantiate("Hud/SubtitleBar", BuildCanvas())->GetComponent<BottomText>();
+    Ref<AudioHelper> helper = AudioHelper::Instance();
+    Ref<Tracked> witness = AudioManager::Instance();
+    int ended = 0;
+};
+
+TEST_F(SubtitleTest, ALineIsTypedAndEndsWithItsVoiceEvenWhenMuted) {
+    AudioListener::SetVolume(0);
+    const float length = Say();
+    RunFor(length / 2);
+    EXPECT_THAT(bar->bottomText->text, ::testing::AllOf(::testing::StartsWith("He"), ::testing::Ne("Hello there")));
+    EXPECT_EQ(bar->Object()->AnchoredPosition().y, 50);
+    RunFor(length / 2 + 0.2f);
+    EXPECT_EQ(bar->bottomText->text, "Hello there");
+    EXPECT_EQ(ended, 0);
+    RunFor(0.2f);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(SubtitleTest, TheHeadComesInOnTheSpeakersSide) {
+    for (const bool right : {true, false}) {
+        bar->ShowText("Hi", 1, right);
+        RunFor(1.1f);
+        EXPECT_NEAR(bar->headIcon->Object()->Position().x, right ? 3 : -3, 0.1f);
+    }
+}
+
+TEST_F(SubtitleTest, NextAnswersOnceAndOnlyWhenTheLineIsComplete) {
+    int next = 0;
+    bar->OnNextClick.Add(witness, [&] { ++next; });
+    const float length = Say();
+    RunFor(length + 0.9f);
+    Tap("Next");
+    EXPECT_EQ(next, 0);
+    RunFor(0.5f);
+    const Vec2 button = ScreenPoint("Next");
+    Tap(button);
+    Tap(button);
+    EXPECT_EQ(next, 1);
+    EXPECT_EQ(bar->Object()->AnchoredPosition().y, -250);
+}
+
+TEST_F(SubtitleTest, ASkippedVoiceStopsAndDoesNotCutTheNextLineShort) {
+    const float length = Say();
+    RunFor(1);
+    bar->NextClick();
+    EXPECT_EQ(ended, 1);
+    Say();
+    RunFor(length);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(bar->Object()->AnchoredPosition().y, 50);
+    EXPECT_EQ(bar->bgImage->color.a, 1);
+
+    helper->Skip();
+    Step();
+    EXPECT_EQ(Sounding(kVoice), 0);
+    EXPECT_EQ(ended, 2);
+}
+
+TEST_F(SubtitleTest, AMissingADoubledAndAnOrphanedLine) {
+    EXPECT_EQ(Say("Vo/nothing"), 0);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(Logged("Sound not found: Vo/nothing"));
+
+    const float length = Say();
+    EXPECT_EQ(Say(), 0);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(Sounding(kVoice), 1);
+
+    helper->Object()->Destroy();
+    RunFor(length + 1);
+    EXPECT_EQ(ended, 1);
+}
+
+}  // namespace
+}  // namespace pavolia
