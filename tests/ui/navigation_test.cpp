@@ -9,6 +9,7 @@
 #include "engine/system/clock.h"
 #include "engine/system/settings.h"
 #include "pages_fixture.h"
+#include "platform/simulated/simulated_device.h"
 #include "ui/pages/links.h"
 #include "ui/pages/story_page_manager.h"
 #include "ui/popups/confirm_pop_up_controller.h"
@@ -126,7 +127,8 @@ TEST_F(NavigationTest, EveryLineOfTheStoryEndsBeforeTheNextOrItsPageDoes) {
     LoadScene("StoryPage");
     const std::array pageSeconds{46.0f, 19.5f, 11.5f, 41.0f};
     for (std::size_t page = 0; page < pageSeconds.size(); ++page) {
-        const auto rows = SoundTimeLinePlayer::ReadVoiceData(Get<StoryPageManager>("PageManager")->storyCsv[page]->text);
+        const auto rows =
+            SoundTimeLinePlayer::ReadVoiceData(Get<StoryPageManager>("PageManager")->storyCsv[page]->text);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const float end = rows[i].timeLine + Resources::Load<AudioClip>(rows[i].filePath)->Length();
             EXPECT_LT(end + 0.2f, i + 1 < rows.size() ? rows[i + 1].timeLine : pageSeconds[page]) << rows[i].text;
@@ -186,6 +188,30 @@ TEST_F(NavigationTest, TheMapAsksForARatingAfterEveryThirdLevelUntilItIsGiven) {
         if (SceneObject::Find("RateUsPopUp")) askedAfter.push_back(completed);
     }
     EXPECT_THAT(askedAfter, ElementsAre(3, 6));
+}
+
+TEST_F(NavigationTest, OnAPhoneAnAdFollowsPlayAndTheChoiceOfTheFirstLevel) {
+    const auto closesAnAd = [this] {
+        if (!RunUntil([] { return SceneObject::Find("AdClose") != nullptr; }, 10)) return false;
+        Step(2);
+        Tap("AdClose");
+        return true;
+    };
+    AddFile("scenes/Level1.yaml", "[{name: Main Camera, template: MainCamera}, {name: Canvas, template: Canvas}]");
+    options.platform = Platform::Phone;
+    Restart();
+    SimulatedDevice::Install();
+    LoadScene("Launch");
+    ASSERT_TRUE(Reaches("HomePage"));
+    RunFor(7);
+    Tap("Play");
+    ASSERT_TRUE(closesAnAd());
+    ASSERT_TRUE(Reaches("StoryPage"));
+    RunFor(1);
+    OpenMap(1, 1);
+    Tap("L1");
+    ASSERT_TRUE(closesAnAd());
+    EXPECT_TRUE(Reaches("Level1"));
 }
 
 }  // namespace
