@@ -2,6 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "engine/scene/type.h"
+#include "levels/scaffold/icon_bar.h"
 #include "ui/popups/block_layer.h"
 
 namespace pavolia {
@@ -12,7 +13,6 @@ constexpr float kFirstBarHiddenX = -90;
 constexpr float kSecondBarHiddenX = -120;
 constexpr float kIconSlide = 200;
 constexpr int kLastIcon = 6;
-constexpr Vec2 kParkingPlace{2000, 2000};
 
 Tween SlideBar(Ref<SceneObject> bar, float x, float delay) {
     PlayEffect(kSlideSound, delay);
@@ -110,11 +110,7 @@ void ToolLevelHud::HideSecondBar() {
 }
 
 void ToolLevelHud::ClearSecondBarContent() {
-    if (m_SecondContent->ChildCount() == 0) return;
-    const Ref<SceneObject> panel = m_SecondContent->Child(0);
-    panel->SetParent(Object(), Keep::LocalPose);
-    panel->SetAnchoredPosition(kParkingPlace);
-    panel->SetActive(false);
+    ParkIconPanel(m_SecondContent, Object());
 }
 
 }  // namespace pavolia

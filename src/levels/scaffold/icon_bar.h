@@ -1,0 +1,13 @@
+// The bar at the bottom of a level's popup, whose content holds one panel of icons at a time.
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+namespace pavolia {
+
+/// Takes the panel out of `content`, if there is one, and keeps it out of sight below `keeper`.
+void ParkIconPanel(Ref<SceneObject> content, Ref<SceneObject> keeper);
+/// Slides `panel` into `content`, which must be empty, from the right.
+void SlideInIconPanel(Ref<SceneObject> panel, Ref<SceneObject> content);
+
+}  // namespace pavolia
