@@ -7,7 +7,7 @@ import sounds
 import voices
 from job import BakeError, copy_job, run
 
-COPIED = {"scenes.yaml", "scenes", "templates", "rigs", "materials", "shaders", "texts", "pictures", "streaming"}
+COPIED = {"scenes.yaml", "scenes", "templates", "rigs", "materials", "shaders", "texts", "zones", "pictures", "streaming"}
 FONTS = {"fonts/Andika.ttf": "Andika:style=Regular", "fonts/Andika-Bold.ttf": "Andika:style=Bold"}
 
 

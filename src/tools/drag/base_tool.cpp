@@ -4,6 +4,7 @@
 #include "engine/scene/type.h"
 #include "engine/system/application.h"
 #include "tools/drag/optional_parts.h"
+#include "tools/drag/tool_sounds.h"
 #include "ui/widgets/page_view.h"
 
 namespace pavolia {
@@ -16,20 +17,6 @@ constexpr float kHopSeconds = 0.1f;
 /// A drag that has stayed within these many pixels of its press, and has come to rest, is a click.
 constexpr float kClickReach = 12;
 constexpr float kRestingMove = 1.1f;
-
-void PlayToolEffect(const Shared<AudioClip>& clip, const std::string& path) {
-    if (clip) {
-        AudioManager::Instance()->PlaySoundEffect(clip);
-    } else if (!path.empty()) {
-        PlayEffect(path);
-    }
-}
-
-/// Gives the sound's handle.
-std::string PlayToolMusic(const Shared<AudioClip>& clip, const std::string& path, bool loop = false) {
-    if (clip) return AudioManager::Instance()->PlayMusic(clip, 1, loop);
-    return path.empty() ? "" : AudioManager::Instance()->PlayMusic(path, 1, loop);
-}
 
 }  // namespace
 
@@ -111,8 +98,7 @@ void BaseTool::OnDragToolBegin(Ref<UIDrag>, const PointerEvent*) {
     ShowInUse(true);
 
     PlayToolEffect(startDragSound, startDragSoundPath);
-    StopSounds();
-    draggingSoundHandle = PlayToolMusic(dragingToolSound, dragingToolSoundPath, true);
+    StartDraggingSound();
     PlayToolMusic(std::exchange(startDragVoice, {}), std::exchange(startDragVoicePath, {}));
 
     onToolStart.Raise();
@@ -153,11 +139,14 @@ void BaseTool::OnDragToolTweenOver(Ref<UIDrag>) {
     ShowInUse(false);
 }
 
+void BaseTool::ShowUsedSprite(bool used) {
+    if (!tool_used_sprite || !tool_default_Image) return;
+    tool_default_Image->sprite = used ? tool_used_sprite : restingSprite;
+    tool_default_Image->SetNativeSize();
+}
+
 void BaseTool::ShowInUse(bool inUse) {
-    if (tool_used_sprite && tool_default_Image) {
-        tool_default_Image->sprite = inUse ? tool_used_sprite : restingSprite;
-        tool_default_Image->SetNativeSize();
-    }
+    ShowUsedSprite(inUse);
     FadeBottomImage(inUse ? 0 : 1);
     SetShown(tool_default_go, !inUse);
     SetShown(tool_use_go, inUse);
@@ -177,6 +166,11 @@ void BaseTool::ShowDraggingTips(bool show) {
 
 void BaseTool::HideTips() {
     ShowDraggingTips(false);
+}
+
+void BaseTool::StartDraggingSound() {
+    StopSounds();
+    draggingSoundHandle = PlayToolMusic(dragingToolSound, dragingToolSoundPath, true);
 }
 
 void BaseTool::StopSounds() {

@@ -79,6 +79,9 @@ protected:
     virtual void OnDragToolTweenStart(Ref<UIDrag> drag);
     virtual void OnDragToolTweenOver(Ref<UIDrag> drag);
 
+    void StartDraggingSound();
+    void ShowUsedSprite(bool used);
+
     /// The tool is out of the bar.
     bool m_isDragTool = false;
 

@@ -45,9 +45,13 @@ void SpriteTool::RememberSprite() {
     if (renderer) restingSprite = renderer->sprite;
 }
 
+void SpriteTool::ShowUsedSprite(bool used) {
+    if (renderer) renderer->sprite = used && usedSprite ? usedSprite : restingSprite;
+}
+
 void SpriteTool::OnBeginDragAction(Ref<SpriteDrag>) {
     inUse = true;
-    if (renderer && usedSprite) renderer->sprite = usedSprite;
+    ShowUsedSprite(true);
     SetPlaying(dragingParticle, true);
     SetShown(draggingTips, true);
     SetShown(tips, false);
@@ -58,7 +62,7 @@ void SpriteTool::OnBeginDragAction(Ref<SpriteDrag>) {
 
 void SpriteTool::OnEndDragAction(Ref<SpriteDrag>) {
     if (!std::exchange(inUse, false)) return;
-    if (renderer) renderer->sprite = restingSprite;
+    ShowUsedSprite(false);
     SetPlaying(dragingParticle, false);
     SetShown(draggingTips, false);
     StopSound(hoverSoundPath);

@@ -27,6 +27,7 @@ protected:
     virtual void OnEndDragAction(Ref<SpriteDrag> dragged);
 
     void RememberSprite();
+    void ShowUsedSprite(bool used);
 
     Ref<SpriteDrag> drag;
 

@@ -1,0 +1,108 @@
+#include "core/messenger.h"
+#include "paint_fixture.h"
+#include "tools/foam/foam_clean_tool.h"
+#include "tools/foam/sprite_foam_tools.h"
+
+namespace pavolia {
+namespace {
+
+using testing::Each;
+using testing::FloatEq;
+using testing::IsEmpty;
+
+/// Ten points in a row, from x = -1.8 to 1.8.
+const std::string kZone =
+    "checkData: {gridSize: 40, box: [-2, -0.2, 4, 0.4]}, foamTemplate: Paint/FoamBlob, foamAddContainer: /Foam, "
+    "addFoamCompleteRate: 0.9, randomScale: 0";
+const std::string kDrag = "UIDrag: {releaseAutoBack: true, backEffect: Immediately, triggerRadius: 0.3}, ";
+
+class FoamTest : public PaintFixture {
+protected:
+    void StartWithBar(const std::string& soap, const std::string& brush) {
+        AddBarTool("Soap", kDrag + soap + ": {" + kZone + "}");
+        AddBarTool("Brush", kDrag + brush + ": {foamTools: [" + (soap == "FoamTool" ? "Soap" : "") + "]}", 200);
+        Start("- {name: Foam}");
+        Messenger::AddListener(EVENT_SET_PROGRESS, Find("Foam"),
+                               [this](std::string tool, float share) { progress[tool].push_back(share); });
+        Get<FoamToolBase>("Soap")->onAddComplete.Add(Find("Foam"), [this] { ++lathered; });
+        Get<FoamCleanToolBase>("Brush")->onCleanComplete.Add(Find("Foam"), [this] { ++cleaned; });
+    }
+
+    void Rub(const std::string& tool, float toX) {
+        Press(ScreenPoint(tool));
+        Sweep({{-3, -2}, {-3, 0}, {-1, 0}, {(toX - 1) / 2, 0}, {toX, 0}});
+        Release();
+        RunFor(1);
+    }
+
+    std::map<std::string, std::vector<float>> progress;
+    int lathered = 0, cleaned = 0;
+};
+
+TEST_F(FoamTest, SoapLathersAndTheBrushRinses) {
+    StartWithBar("FoamTool", "FoamCleanTool");
+    Rub("Brush", 3);
+    EXPECT_THAT(progress["Brush"], Each(0));
+    EXPECT_EQ(cleaned, 0);
+
+    Rub("Soap", 0);
+    EXPECT_EQ(Get<FoamTool>("Soap")->foamCount(), 5 + 1);
+    EXPECT_EQ(lathered, 0);
+    EXPECT_GT(Seen(Find("Foam")->Child(0)->Position()).g, 0.8f);
+    Rub("Soap", 3);
+    EXPECT_EQ(lathered, 1);
+    ASSERT_EQ(progress["Soap"].size(), 10u);
+    EXPECT_THAT(progress["Soap"][8], FloatEq(1));
+    EXPECT_LT(Find("Foam")->Child(9)->Position().z, Find("Foam")->Child(8)->Position().z);
+    EXPECT_GT(Find("Foam")->Child(0)->LocalScale().x, 1);
+
+    Rub("Brush", -0.2f);
+    EXPECT_THAT(progress["Brush"].back(), FloatEq(0.5f));
+    Rub("Brush", 3);
+    EXPECT_EQ(cleaned, 1);
+    EXPECT_THAT(Find("Foam")->Children(), IsEmpty());
+}
+
+TEST_F(FoamTest, TheGroupFormsAreQuietAndAResetDoesNotCompleteAgain) {
+    StartWithBar("FoamGroupTool", "FoamCleanGroupTool");
+    Rub("Soap", 3);
+    Rub("Brush", 3);
+    EXPECT_THAT(progress, IsEmpty());
+    EXPECT_EQ(Find("Foam")->Child(0)->LocalScale().x, 1);
+
+    SceneObject::Create("Duck", Find("Foam"));
+    Get<FoamGroupTool>("Soap")->ResetStatus();
+    RunFor(0.3f);
+    EXPECT_THAT(Find("Foam")->Children(), IsEmpty());
+    Rub("Soap", 3);
+    EXPECT_EQ(Find("Foam")->ChildCount(), 10);
+    EXPECT_EQ(lathered, 1);
+}
+
+class SpriteFoamTest : public FoamTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SpriteFoamTest, FinishedSpritesGoBackAndThenComplete) {
+    const std::string drag = std::string("CircleCollider2D: {}, SpriteDrag: {") + GetParam() + "}, ";
+    Start("- {name: Foam}\n- {name: Soap, position: [0, -3], components: {" + drag + "SpriteFoamTool: {" + kZone +
+          "}}}\n- {name: Shower, position: [2, -3], components: {" + drag + "SpriteFoamCleanTool: {foamTool: Soap}}}");
+    const auto soap = Get<SpriteFoamTool>("Soap");
+    std::vector<Vec2> completedAt;
+    for (const char* name : {"Soap", "Shower"}) {
+        Get<FinishingSpriteTool>(name)->onComplete.Add(soap,
+                                                       [&, name] { completedAt.push_back(Find(name)->Position()); });
+    }
+
+    Rub("Soap", 3);
+    EXPECT_EQ(soap->foamCount(), 9);
+    Rub("Shower", 3);
+    EXPECT_TRUE(soap->IsCleanOver());
+    EXPECT_THAT(completedAt, testing::ElementsAre(kToolHome, Vec2(2, -3)));
+    EXPECT_FALSE(Get<Collider2D>("Shower"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysBack, SpriteFoamTest,
+                         testing::Values("releaseAutoBack: true, backEffect: TweenPosition",
+                                         "releaseAutoBack: true, backEffect: Immediately", "backEffect: TweenScale"));
+
+}  // namespace
+}  // namespace pavolia
