@@ -24,6 +24,9 @@ bool FollowStory(Player& player, bool hear);
 /// Tells whether the tool could be picked up.
 bool UseTool(Player& player, Ref<CollisionTriggerTool> tool);
 
+/// Taps one of the second bar's choices, and then its close button.
+void ChooseFromSecondBar(Player& player, Ref<SceneObject> secondBar);
+
 /// Notes each stamped icon as a milestone, and gives those that are left, in the order given.
 std::vector<Ref<UIToolCompleteCheck>> ToolsLeft(Player& player, const std::vector<Ref<UIToolCompleteCheck>>& icons);
 
