@@ -54,8 +54,6 @@ public:
     void FinishAnimation(std::function<void()> callBack = {});
     /// A held dish has reached a plate.
     void OnToolHoverTarget(Ref<SceneObject> tool, Ref<SceneObject> target);
-    /// The dish that the guests are waiting for; none before the serving, and while they eat.
-    Ref<SceneObject> WantedDish() const;
 
     Ref<Armature> mainArmature;
 
@@ -77,6 +75,9 @@ private:
     /// The order of `tools`.
     enum ToolIndex { kSoap, kMenu, kSalad, kPizza, kCupcake };
     using ShowPopup = void (MakeFoodUIController::*)(Ref<SceneObject>);
+    struct Flight {
+        float scale, seconds, delay;
+    };
 
     static Ref<MakeFoodUIController> Hud();
 
@@ -84,14 +85,15 @@ private:
     void OnSoapDone();
     void OnBrushDone();
     Routine JumpIntoPopup(Ref<CollisionTriggerTool> tool, ShowPopup show);
-    Tween FlyToPlace(Ref<SceneObject> dish, Ref<SceneObject> place, float scale, float seconds, float delay);
+    Tween FlyToPlace(Ref<SceneObject> dish, Ref<SceneObject> place, Flight flight);
     void MarkDone(ToolIndex index);
     void OnAllToolsDone() override;
     Routine StartServing();
 
-    Tween Land(Ref<SceneObject> dish, Ref<SceneObject> plate, Vec3 spot);
-    void Eat(Ref<SceneObject> plate);
+    void EatAndAskForMore(Ref<SceneObject> plate);
+    void TalkOverCupcake();
     void HandCupcakeOn();
+    void EatCupcake();
 
     int _cucrrentFinishStep = 0;
     std::deque<int> AnimIndex{3, 8, 4, 10, 5, 6, 11, 7, 9};

@@ -66,7 +66,7 @@ void ToolLevelView::SendBackDone(Ref<CollisionTriggerTool> tool) {
     tool->drager()->BackPosition();
 }
 
-void SetToolOn(Ref<CollisionTriggerTool> tool, bool on) {
+void SetToolOn(Ref<BaseTool> tool, bool on) {
     tool->SetEnabled(on);
     tool->SetDragEnable(on);
 }

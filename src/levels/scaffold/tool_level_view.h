@@ -9,6 +9,7 @@
 
 namespace pavolia {
 
+class BaseTool;
 class CollisionTriggerTool;
 class UIToolCompleteCheck;
 
@@ -52,7 +53,7 @@ private:
 };
 
 /// Switches both the tool component and its drag.
-void SetToolOn(Ref<CollisionTriggerTool> tool, bool on);
+void SetToolOn(Ref<BaseTool> tool, bool on);
 /// The tool's way back, with no time to it.
 void SendBackAtOnce(Ref<CollisionTriggerTool> tool);
 /// Tells the progress bar how far this tool has come.
