@@ -58,6 +58,11 @@ void LevelPageManager::SetLevelComplete() {
     StartRoutine(ShowLevelComplete());
 }
 
+void LevelPageManager::TickChecklist(std::size_t line) {
+    const std::array steps{&STEP_1, &STEP_2, &STEP_3, &STEP_4, &STEP_5};
+    if (line < steps.size()) *steps[line] = true;
+}
+
 void LevelPageManager::ShowSmallBurst(Vec3 position) {
     quanpingsmallParticle->Object()->SetPosition(position);
     quanpingsmallParticle->Play();

@@ -26,6 +26,8 @@ public:
     Routine ShowLevelComplete();
     void SetLevelComplete();
 
+    /// Ticks a line of the checklist, counted from 0.
+    void TickChecklist(std::size_t line);
     /// The small sparkle and chime that mark a finished target.
     void ShowSmallBurst(Vec3 position);
 

@@ -56,8 +56,13 @@ void ToolLevelView::FlyStarTo(Ref<SceneObject> tool) {
 
 void ToolLevelView::Stamp(Ref<SceneObject> tool) {
     tool->SendMessage("OnComplete");
-    const auto doneCount = std::ranges::count_if(tools, [](const auto& icon) { return icon->Complete(); });
-    OnToolStamped(static_cast<int>(doneCount));
+    int doneCount = 0;
+    for (std::size_t i = 0; i < tools.size(); ++i) {
+        if (!tools[i]->Complete()) continue;
+        Page()->TickChecklist(i);
+        ++doneCount;
+    }
+    OnToolStamped(doneCount);
     if (doneCount == kToolsPerLevel) OnAllToolsDone();
 }
 

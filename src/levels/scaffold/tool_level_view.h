@@ -26,6 +26,7 @@ public:
     /// Celebrates and stamps a tool, once. The fifth stamp leads to `OnAllToolsDone`.
     void SetToolDone(Ref<SceneObject> tool);
 
+    /// In the order of the checklist's lines.
     std::vector<Ref<UIToolCompleteCheck>> tools;
 
 protected:

@@ -1,0 +1,48 @@
+#include "engine/assets/content.h"
+
+#include <set>
+
+#include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
+#include "support/engine_test.h"
+
+namespace pavolia {
+namespace {
+
+using ContentTest = EngineTest;
+
+void CollectIncluded(const Data& data, std::set<std::string>& included) {
+    if (data.IsList()) {
+        for (const Data& item : data.Items()) CollectIncluded(item, included);
+    } else if (data.IsMap()) {
+        for (const auto& [key, value] : data.Entries()) {
+            key == "template" ? void(included.insert(value.AsString())) : CollectIncluded(value, included);
+        }
+    }
+}
+
+// A template that others include may point at their objects, so it is loaded with them.
+TEST_F(ContentTest, EverySceneAndTemplateLoads) {
+    std::set<std::string> included;
+    for (const std::string folder : {"scenes", "templates"}) {
+        for (const std::string& name : Content::List(folder, ".yaml")) {
+            CollectIncluded(*Content::ReadYaml(folder + "/" + name + ".yaml"), included);
+        }
+    }
+    const auto scenes = Content::List("scenes", ".yaml");
+    EXPECT_THAT(scenes, ::testing::UnorderedElementsAreArray(Scenes::Order()));
+    for (const std::string& name : scenes) {
+        LoadScene(name);
+        EXPECT_THAT(TakeErrors(), ::testing::IsEmpty()) << name;
+    }
+    for (const std::string& name : Content::List("templates", ".yaml")) {
+        if (included.contains(name)) continue;
+        const auto object = Instantiate(name, SceneObject::FindWithTag("Canvas"));
+        EXPECT_THAT(TakeErrors(), ::testing::IsEmpty()) << name;
+        if (object) object->DestroyNow();
+    }
+    EXPECT_THAT(Resources::Missing(), ::testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace pavolia
