@@ -11,7 +11,8 @@
 namespace pavolia {
 namespace {
 
-constexpr float kOpaqueEnough = 0.5f;
+/// Low, so that a thin smear counts as well.
+constexpr float kOpaqueEnough = 0.2f;
 
 struct Area {
     Rect bounds;
