@@ -24,7 +24,7 @@ public:
     static void Describe(Type<ToolLevelView>& type);
 
     /// Celebrates and stamps a tool, once. The fifth stamp leads to `OnAllToolsDone`.
-    void SetToolDone(Ref<SceneObject> tool);
+    virtual void SetToolDone(Ref<SceneObject> tool);
 
     /// In the order of the checklist's lines.
     std::vector<Ref<UIToolCompleteCheck>> tools;

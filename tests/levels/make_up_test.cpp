@@ -1,0 +1,173 @@
+#include "engine/animation/animator.h"
+#include "levels/make_up/magic_bottle.h"
+#include "levels/make_up/magic_bottle_popup_controller.h"
+#include "levels/make_up/makeup_game_view_controller.h"
+#include "levels/make_up/sirelle_body.h"
+#include "support/engine_test.h"
+#include "tools/drag/collision_trigger_tool.h"
+#include "tools/drag/ui_tool_complete_check.h"
+#include "tools/masks/masks.h"
+#include "ui/popups/block_layer.h"
+#include "ui/widgets/display_switchers.h"
+
+namespace pavolia {
+namespace {
+
+class MakeUpTest : public EngineTest {
+protected:
+    MakeUpTest() { frameTime = 1.0f / 30; }
+
+    void StartAndSkipStory() {
+        LoadScene("Level1");
+        RunFor(0.3f);
+        Tap("SkipBtn");
+        RunFor(3);
+    }
+
+    Ref<MagicBottlePopupController> OpenGrotto() {
+        Tap("BottleTool");
+        RunFor(2);
+        return SceneObject::FindComponent<MagicBottlePopupController>();
+    }
+
+    void Carry(const std::string& tool, const std::string& target, float seconds = 0.6f) {
+        Drag(ScreenPoint(tool), ScreenPoint(target), seconds);
+    }
+
+    /// Gives the potion as the popup would, and pours it.
+    void PourPotion() {
+        MakeupGameViewController::Current()->ShowMagicBottleToolDrag(0.5f);
+        RunFor(1);
+        Carry("PotionTool", "ForPotion");
+        RunFor(5);
+    }
+
+    void Stroke(Vec2 way) {
+        const Vec2 from = Vec2(Find("TouchBody")->Position()) - Vec2(0, 0.5f);
+        Drag(ScreenPoint(from), ScreenPoint(from + way));
+    }
+
+    static float MaskEdge() { return Get<SpriteMask>("Hem")->maskSize.y; }
+};
+
+TEST_F(MakeUpTest, ASkipDuringTheOpeningCancelsTheDialogueAndZuliStillGrows) {
+    StartAndSkipStory();
+
+    EXPECT_FALSE(Logged("index: 1"));
+    EXPECT_EQ(Find("Zuli")->LocalScale(), Vec3(1));
+    EXPECT_TRUE(Find("FirstBar")->IsActive());
+}
+
+TEST_F(MakeUpTest, ToolsRefuseToMoveBeforeTheirTurn) {
+    StartAndSkipStory();
+    for (const char* tool : {"TweezerTool", "LaserTool", "OintmentTool", "ClothTool"}) {
+        Press(ScreenPoint(tool));
+        Slide(ScreenPoint("ForCoat"));
+        EXPECT_EQ(Find(tool)->Parent(), Find("FirstBar")) << tool;
+        Release();
+    }
+    EXPECT_FALSE(Find("SecondBar")->IsActive());
+}
+
+TEST_F(MakeUpTest, ABottlePoursFromTheMomentItIsPickedAndGoesBackEmpty) {
+    StartAndSkipStory();
+    const auto popup = OpenGrotto();
+    const Vec3 shelf = Find("Indigo")->Position();
+
+    Carry("Indigo", "BowlCenter", 0.2f);
+    popup->OnBottleHover(Get<CollisionTriggerTool>("Violet"));
+    EXPECT_FALSE(popup->handTip->IsActive());
+    RunFor(6);
+
+    EXPECT_EQ(popup->GetWaterColor(), popup->waterColors[6]);
+    EXPECT_FALSE(Logged("OnBowlAnimationDone: 2"));
+    EXPECT_TRUE(Get<CollisionTriggerTool>("Violet")->IsEnabled());
+    EXPECT_LT(glm::distance(Find("Indigo")->Position(), shelf), 0.001f);
+    EXPECT_EQ(popup->toolBottlesParent->GetComponentsInChildren<MagicBottle>().size(), 9u);
+
+    RunFor(2.5f);
+    EXPECT_TRUE(popup->handTip->IsActive()) << "the hint comes back after eight idle seconds";
+}
+
+TEST_F(MakeUpTest, ABottleHeldWhileAnotherGoesBackCanStillBePoured) {
+    StartAndSkipStory();
+    OpenGrotto();
+    Carry("Red", "BowlCenter");
+    Press(ScreenPoint("Pink"));
+    RunFor(6);
+    Slide(ScreenPoint("BowlCenter"), 0.6f);
+
+    EXPECT_EQ(Get<DisplaySpriteFrames>("Second")->displayIndex, 8);
+}
+
+TEST_F(MakeUpTest, ARecipeDrawnByLotTakesOnlyItsOwnBottles) {
+    StartAndSkipStory();
+    const auto popup = OpenGrotto();
+    popup->InitRandomTarget();
+
+    std::vector<int> recipe, taken;
+    for (const auto& slot : popup->targetBottlesParent->GetComponentsInChildren<DisplaySpriteFrames>()) {
+        recipe.push_back(slot->displayIndex);
+    }
+    for (const auto& bottle : popup->toolBottlesParent->GetComponentsInChildren<CollisionTriggerTool>()) {
+        if (bottle->IsEnabled()) taken.push_back(bottle->Object()->SiblingIndex());
+    }
+    EXPECT_THAT(taken, testing::UnorderedElementsAreArray(recipe));
+}
+
+TEST_F(MakeUpTest, OnlyDownwardStrokesCountAndTheyAddUpToOneChange) {
+    StartAndSkipStory();
+    PourPotion();
+    ASSERT_EQ(BlockLayer::blocks().size(), 1u);
+
+    Stroke({0, 1});
+    Stroke({1, 0});
+    EXPECT_NEAR(MaskEdge(), 0, 0.001f);
+    Stroke({0, -1.2f});
+    EXPECT_NEAR(MaskEdge(), -1.2f, 0.02f);
+    Stroke({0, -2});
+    Stroke({0, -2});
+    RunFor(2);
+
+    EXPECT_EQ(MaskEdge(), -3.1f);
+    EXPECT_FALSE(Find("Tail")->IsActive());
+    EXPECT_TRUE(BlockLayer::blocks().empty());
+    EXPECT_TRUE(Get<UIToolCompleteCheck>("TweezerTool")->touchEnable);
+    EXPECT_FALSE(Get<UIToolCompleteCheck>("LaserTool")->touchEnable);
+    EXPECT_FALSE(OpenGrotto()) << "the empty bottle opens nothing any more";
+}
+
+TEST_F(MakeUpTest, AReplayStartsWithCleanWaterTailAndMask) {
+    const auto clipOf = [](const char* material) {
+        return Resources::Load<Material>(material)->GetVector("_MaskClip");
+    };
+    const auto tailColor = [] { return Get<SirelleZuli>("Zuli")->GetFishBodyColor(); };
+    const auto leaveAndReturn = [this] {
+        LoadScene("LoadingPage");
+        StartAndSkipStory();
+    };
+
+    StartAndSkipStory();
+    const Color water = OpenGrotto()->GetWaterColor();
+    Carry("Red", "BowlCenter");
+    RunFor(4);
+    ASSERT_NE(Get<MagicBottlePopupController>("MagicBottlePopup")->GetWaterColor(), water);
+
+    leaveAndReturn();
+    PourPotion();
+    Stroke({0, -2.2f});
+    RunFor(0.3f);
+    ASSERT_NE(tailColor(), kWhite) << "left in the middle of the fade";
+    ASSERT_NE(clipOf("Level1/Tail"), Vec4(0));
+
+    leaveAndReturn();
+    EXPECT_EQ(tailColor(), kWhite);
+    EXPECT_TRUE(Find("Tail")->IsActive());
+    EXPECT_EQ(MaskEdge(), 0);
+    EXPECT_EQ(clipOf("Level1/Tail"), Vec4(0));
+    EXPECT_EQ(clipOf("Level1/Legs"), Vec4(0));
+    EXPECT_EQ(OpenGrotto()->GetWaterColor(), water);
+}
+
+}  // namespace
+}  // namespace pavolia
