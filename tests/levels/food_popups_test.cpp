@@ -1,0 +1,184 @@
+#include "core/audio_manager.h"
+#include "engine/animation/armature.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "levels/make_food/make_food_game_view_controller.h"
+#include "levels/make_food/popups/food_pop_up.h"
+#include "levels/make_food/popups/oven_skeleton.h"
+#include "support/stage_test.h"
+#include "tools/drag/ui_drag.h"
+#include "ui/popups/block_layer.h"
+
+namespace pavolia {
+namespace {
+
+using ::testing::Contains;
+using ::testing::IsEmpty;
+
+struct Move {
+    std::string tool;
+    std::string target;
+};
+
+const std::vector<Move> kSaladMoves{{"Knife", "Cucumber"},   {"Cucumber", "SaladBowl"}, {"Knife", "Tomato"},
+                                    {"Tomato", "SaladBowl"}, {"Dressing", "SaladBowl"}, {"Spoon", "SaladBowl"}};
+const std::vector<Move> kCupcakeMoves{{"BatterBowl", "Tin"}, {"Tin", "Oven"}};
+const std::vector<Move> kPizzaMoves{{"Choice3", "PizzaTray"}, {"PizzaTray", "Oven"}};
+
+class FoodPopupsTest : public StageTest {
+protected:
+    FoodPopupsTest() {
+        frameTime = 1.0f / 30;
+        LoadScene("Level4");
+        RunFor(1);
+        Tap("SkipBtn");
+        RunFor(5);
+        view = MakeFoodGameViewController::Current();
+    }
+
+    void Open(const std::string& name) {
+        popUp = BasePopUp::Show<FoodPopUp>(name);
+        RunFor(2);
+    }
+
+    void AwaitTurnOf(const std::string& tool) {
+        ASSERT_TRUE(RunUntil([&] { return Get<UIDrag>(tool)->IsEnabled(); })) << tool;
+        Step();
+    }
+
+    void Make(const std::vector<Move>& moves) {
+        for (const auto& [tool, target] : moves) {
+            AwaitTurnOf(tool);
+            Drag(ScreenPoint(tool), ScreenPoint(target), 1);
+        }
+    }
+
+    static bool IsLooping(const std::string& sound) {
+        return AudioManager::Instance()->GetMusicByPath("Sounds/LV4/" + sound);
+    }
+
+    /// The pictures that a dish on the table is seen to be made of.
+    static std::vector<Shared<Sprite>> PicturesOf(Ref<SceneObject> dish) {
+        std::vector<Shared<Sprite>> pictures;
+        for (const auto& layer : dish->GetComponentsInChildren<SpriteRenderer>()) {
+            if (layer->sprite && layer->color.a == 1 && layer->sortingLayer == "Default")
+                pictures.push_back(layer->sprite);
+        }
+        return pictures;
+    }
+
+    static std::vector<Shared<Sprite>> Pictures(const std::vector<std::string>& names) {
+        std::vector<Shared<Sprite>> pictures;
+        for (const auto& name : names) pictures.push_back(Resources::Load<Sprite>("Level4/" + name));
+        return pictures;
+    }
+
+    Ref<MakeFoodGameViewController> view;
+    Ref<FoodPopUp> popUp;
+};
+
+TEST_F(FoodPopupsTest, ClosingInTheMiddleOfAStepLeavesNothingBehindAndTheDishCanBeStartedAgain) {
+    struct Case {
+        std::string name;
+        std::vector<Move> moves;
+        /// The sound to close during; with none, it is closed while the last move's sound is still to come.
+        std::string sound;
+    };
+    const std::vector<Case> cases{
+        {"MakeCupcakePopup", {kCupcakeMoves[0]}, ""},    {"MakeCupcakePopup", {kCupcakeMoves[0]}, "dough"},
+        {"MakeCupcakePopup", kCupcakeMoves, "ovenbake"}, {"MakePizzaPopup", kPizzaMoves, ""},
+        {"MakePizzaPopup", kPizzaMoves, "ovenbake"},     {"MakeSaladPopup", {kSaladMoves[0]}, ""},
+        {"MakeSaladPopup", kSaladMoves, "stir"},
+    };
+    const auto loopsAtRest = AudioSource::PlayingLoops();
+    for (const auto& [name, moves, sound] : cases) {
+        SCOPED_TRACE(name + " " + sound);
+        Open(name);
+        Make(moves);
+        ASSERT_TRUE(RunUntil([&sound = sound] { return sound.empty() || IsLooping(sound); }));
+
+        popUp->Close();
+        RunFor(5);
+
+        EXPECT_FALSE(popUp);
+        EXPECT_THAT(BlockLayer::blocks(), IsEmpty());
+        EXPECT_EQ(AudioSource::PlayingLoops(), loopsAtRest);
+        for (const auto& dish : {view->saladParent, view->pizzaParent, view->cupcakeParent}) {
+            EXPECT_THAT(PicturesOf(dish), IsEmpty());
+        }
+    }
+}
+
+TEST_F(FoodPopupsTest, DishesKeepTheirPicturesOnTheTable) {
+    const auto awaitTable = [this] {
+        ASSERT_TRUE(RunUntil([this] { return !popUp; }));
+        EXPECT_THAT(BlockLayer::blocks(), IsEmpty());
+    };
+    Open("MakeSaladPopup");
+    Make(kSaladMoves);
+    awaitTable();
+    EXPECT_EQ(PicturesOf(view->saladParent), Pictures({"bowl_back", "salad_3", "drizzle", "bowl_front"}));
+
+    Open("MakePizzaPopup");
+    Make(kPizzaMoves);
+    awaitTable();
+    EXPECT_EQ(PicturesOf(view->pizzaParent), Pictures({"pizza_raw", "pizza_top_3", "pizza_baked", "pizza_steam"}));
+
+    Open("MakeCupcakePopup");
+    Make(kCupcakeMoves);
+    RunFor(14);
+    Tap("cream_2");
+    Tap("cream_5");
+    const auto cream = Get<SpriteRenderer>("Cream");
+    ASSERT_TRUE(RunUntil([cream] { return cream->sprite && cream->sprite->texture->name.ends_with("cream_5.png"); }));
+    const Shared<Sprite> chosen = cream->sprite;
+    Tap("CloseButton");
+    awaitTable();
+    EXPECT_THAT(PicturesOf(view->cupcakeParent), Contains(chosen));
+}
+
+TEST_F(FoodPopupsTest, OnlyOnePizzaCanBeChosen) {
+    Open("MakePizzaPopup");
+    Press(ScreenPoint("Choice2"));
+    Slide(ScreenPoint("PizzaTray"), 0.5f);
+    Release();
+    Drag(ScreenPoint("Choice4"), ScreenPoint("PizzaTray"));
+    RunFor(3);
+
+    EXPECT_EQ(Find("Tray")->FindChild("PizzaTop")->GetComponent<SpriteRenderer>()->sprite,
+              Pictures({"pizza_top_2"})[0]);
+    EXPECT_THAT(Find("Oven")->Position(), IsAt(-0.25f, 0.1f));
+}
+
+TEST_F(FoodPopupsTest, TheOvenIsOpenWhileTheTrayIsHeldAndUntilThePizzaIsInside) {
+    Open("MakePizzaPopup");
+    Make({kPizzaMoves[0]});
+    AwaitTurnOf("PizzaTray");
+    const auto oven = Get<Animator>("Oven");
+
+    Press(ScreenPoint("PizzaTray"));
+    EXPECT_EQ(oven->CurrentState(), kOvenOpens);
+    Release();
+    EXPECT_EQ(oven->CurrentState(), kOvenCloses);
+
+    RunFor(1);
+    Press(ScreenPoint("PizzaTray"));
+    Slide(ScreenPoint("Oven"), 0.5f);
+    Release();
+    EXPECT_EQ(oven->CurrentState(), kOvenOpens);
+    RunFor(1);
+    EXPECT_EQ(oven->CurrentState(), kOvenCloses);
+}
+
+using OvenSkeletonTest = StageTest;
+
+TEST_F(OvenSkeletonTest, PlaysTheOvensStates) {
+    Stage("- {name: Oven, rig: Level4/Oven, components: {OvenSkeleton: {}}}");
+    for (const auto& [method, state] :
+         {std::pair{"OpenDoor", "open_door"}, {"CloseDoor", "close_door"}, {"StartWork", "work"}}) {
+        Find("Oven")->SendMessage(method);
+        EXPECT_EQ(Get<Animator>("Oven")->CurrentState(), state);
+    }
+}
+
+}  // namespace
+}  // namespace pavolia
