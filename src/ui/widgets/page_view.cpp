@@ -9,8 +9,6 @@ namespace {
 /// A flick covers more than these screen pixels in less than these seconds.
 constexpr float kFlickLength = 50;
 constexpr double kFlickSeconds = 0.2;
-/// Canvas units within which the content snaps onto its page.
-constexpr float kSnapDistance = 1;
 
 }  // namespace
 
@@ -35,6 +33,7 @@ void PageView::Rebuild() {
 }
 
 Ref<PageView> PageView::Init(int) {
+    if (content) PreparePages();
     if (!HasPage(0)) return this;
     if (horizontal || vertical) content->SetPivot(horizontal ? Vec2(0, 0.5f) : Vec2(0.5f, 1));
     lastPage = content->ChildCount() - 1;
@@ -49,15 +48,22 @@ Ref<PageView> PageView::Init(int) {
     return this;
 }
 
+Ref<SceneObject> PageView::Page(int index) const {
+    return content && index >= 0 && index < content->ChildCount() ? content->Child(index) : nullptr;
+}
+
 bool PageView::HasPage(int index) const {
-    const bool exists = content && index >= 0 && index < content->ChildCount();
+    const bool exists = Page(index);
     if (!exists) LogWarning("{} has no page {}", Object()->Path(), index);
     return exists;
 }
 
 void PageView::GotoPage(int pageIndex, bool anim) {
     held = false;
-    if (pageIndex == page || !HasPage(pageIndex)) return;
+    if (pageIndex != page && HasPage(pageIndex)) TurnTo(pageIndex, anim);
+}
+
+void PageView::TurnTo(int pageIndex, bool anim) {
     page = pageIndex;
     restPosition = PositionOfPage(page);
     easing = anim;
@@ -98,11 +104,14 @@ void PageView::OnEndDrag(PointerEvent& event) {
     if (!std::exchange(held, false)) return;
     ScrollView::OnEndDrag(event);
     if (!horizontal && !vertical) return;
+    SettleAfterDrag(event, (content->AnchoredPosition() - contentAtDragStart)[Axis()], Time::RealNow() - dragStartTime);
+}
 
+void PageView::SettleAfterDrag(const PointerEvent& event, float moved, double seconds) {
     float travel = (event.position - event.pressPosition)[Axis()];
-    const bool flicked = std::abs(travel) > kFlickLength && Time::RealNow() - dragStartTime < kFlickSeconds;
+    const bool flicked = std::abs(travel) > kFlickLength && seconds < kFlickSeconds;
     if (!flicked) {
-        travel = (content->AnchoredPosition() - contentAtDragStart)[Axis()];
+        travel = moved;
         if (std::abs(travel) <= View().Size()[Axis()] / 2) return;
     }
     // Later pages lie to the right, or below.

@@ -41,15 +41,30 @@ public:
     Event<> onPageChange;
 
 protected:
+    /// Canvas units within which the content snaps onto its page.
+    static constexpr float kSnapDistance = 1;
+
     void Rebuild() override;
     void LateTick() override;
+
+    /// The first step of `Init`.
+    virtual void PreparePages() {}
+    /// Null when there is no such page.
+    virtual Ref<SceneObject> Page(int index) const;
+    /// Picks the page to rest on, after a drag of `seconds` that has `moved` the content along its axis.
+    virtual void SettleAfterDrag(const PointerEvent& event, float moved, double seconds);
+
+    /// Makes a page the current one and announces it, even if it already is.
+    void TurnTo(int pageIndex, bool anim);
+    int Axis() const { return horizontal ? 0 : 1; }
+    /// Where the content shows the current page.
+    Vec2 RestPosition() const { return restPosition; }
 
 private:
     /// A no is logged.
     bool HasPage(int index) const;
     bool TakesDrags() const;
-    int Axis() const { return horizontal ? 0 : 1; }
-    Vec2 PositionOfPage(int index) const { return -content->Child(index)->AnchoredPosition(); }
+    Vec2 PositionOfPage(int index) const { return -Page(index)->AnchoredPosition(); }
 
     int page = 0;
     int lastPage = 0;
