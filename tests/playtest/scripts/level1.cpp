@@ -59,7 +59,7 @@ private:
         if (popup.container->LocalScale().x < 1) return;
         player.Reach("grotto");
         const auto bottle = popup.toolBottlesParent->Child(player.Pick(popup.toolBottlesParent->ChildCount()));
-        if (bottle->GetComponent<CollisionTriggerTool>()->IsEnabled()) Use(bottle, 2.9f);
+        if (bottle->GetComponent<CollisionTriggerTool>()->IsEnabled()) Use(bottle, 2.7f);
     }
 
     void ChangeTail(const MakeupGameViewController& view) {
