@@ -188,10 +188,14 @@ void DesignPopup::ChangePattern(Ref<SceneObject> go) {
 }
 
 void DesignPopup::AddSticker(Ref<SceneObject> go) {
-    if (stickerContainer->ChildCount() >= kMostStickers) return PlayEffect("UI/Error", 0.2f);
+    if (stickerContainer->ChildCount() >= kMostStickers) {
+        PlayEffect("UI/Error", 0.2f);
+        return;
+    }
     Praise();
     const Vec3 place = kNewStickerPlace - Vec3(0, 0, kStickerThickness * stickersAdded_++);
-    const auto drag = CreateSticker(go->FindChild("Icon")->GetComponent<Image>()->sprite, stickerContainer, place, area);
+    const auto drag =
+        CreateSticker(go->FindChild("Icon")->GetComponent<Image>()->sprite, stickerContainer, place, area);
     drag->DragValidCheckEvent.Add(this, [this] { return pressedOnDesk_; });
 }
 

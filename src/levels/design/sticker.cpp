@@ -19,7 +19,7 @@ void FaceAlong(Ref<SpriteRenderer> picture, float pixelsToTheRight) {
 /// Beside the design it turns grey and trembles, for it is about to be thrown away.
 void ShowWhetherItStays(Ref<SpriteRenderer> picture, bool stays) {
     const Ref<SceneObject> sticker = picture->Object();
-    const float tremble = 0.1f * std::sin(static_cast<float>(Clock::Frame()));
+    const float tremble = 0.1f * std::sin(static_cast<float>(Time::Frame()));
     sticker->SetLocalScale(stays ? Vec3(kScale) : sticker->LocalScale() + Vec3(tremble, tremble, 1));
     picture->color = stays ? kWhite : kGrey;
 }

@@ -4,6 +4,7 @@
 #include "engine/animation/armature.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/type.h"
+#include "levels/design/design.h"
 #include "levels/make_food/make_food_ui_controller.h"
 #include "platform/ads/ads_manager.h"
 #include "tools/drag/collision_trigger_tool.h"
@@ -39,13 +40,6 @@ void PutAway(Ref<BaseTool> tool) {
 }
 
 /// Leaves only the sticker's picture.
-void StickDown(Ref<SpriteRenderer> sticker) {
-    sticker->sortingLayer = "Default";
-    sticker->sortingOrder = 0;
-    if (const auto collider = sticker->GetComponent<Collider2D>()) collider->DestroyNow();
-    if (const auto drag = sticker->GetComponent<SpriteDrag>()) drag->DestroyNow();
-}
-
 }  // namespace
 
 PAVOLIA_COMPONENT(MakeFoodGameViewController);
@@ -139,18 +133,8 @@ Routine MakeFoodGameViewController::JumpIntoPopup(Ref<CollisionTriggerTool> tool
     ReturnToBar(tool);
 }
 
-void MakeFoodGameViewController::RefreshMenuDisplay(const MenuDesign& design) {
-    menuBackground->material = design.background;
-    menuPattern->sprite = design.pattern;
-    menuPainter->Init();
-    menuPainter->canvasMat()->SetMainTexture(design.painter->canvasMat()->MainTexture());
-
-    for (const auto& old : std::vector(menuContainer->Children())) old->DestroyNow();
-    for (const auto& sticker : design.stickers->GetComponentsInChildren<SpriteRenderer>(true)) StickDown(sticker);
-    const Ref<SceneObject> stickers = design.stickers->Copy(menuContainer);
-    stickers->SetLocalScale(1.0f);
-    stickers->SetLocalPosition(Vec3(0));
-
+void MakeFoodGameViewController::RefreshMenuDisplay(const Design& design) {
+    design.ShowOn({menuBackground, menuPattern, menuPainter, menuContainer});
     MarkDone(kMenu);
     Page()->ShowSmallBurst(menuContainer->Position());
 }

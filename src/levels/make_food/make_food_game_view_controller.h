@@ -3,8 +3,6 @@
 
 #include <deque>
 
-#include "engine/graphics/material.h"
-#include "engine/graphics/sprite.h"
 #include "levels/scaffold/tool_level_view.h"
 
 namespace pavolia {
@@ -16,15 +14,7 @@ class MakeFoodUIController;
 class RenderTexturePainter;
 class SpriteDrag;
 class SpriteRenderer;
-
-/// The layers of the card in the menu popup, from back to front.
-struct MenuDesign {
-    Shared<Material> background;
-    Shared<Sprite> pattern;
-    Ref<RenderTexturePainter> painter;
-    /// Its children are the stickers, placed in world units from the middle of the card.
-    Ref<SceneObject> stickers;
-};
+struct Design;
 
 class MakeFoodGameViewController : public ToolLevelView {
 public:
@@ -44,7 +34,7 @@ public:
 
     // What the popups hand back. A dish is taken out of its popup; it is measured in world units.
 
-    void RefreshMenuDisplay(const MenuDesign& design);
+    void RefreshMenuDisplay(const Design& design);
     void RefreshSaladDisplay(Ref<SceneObject> bowl);
     void RefreshPizzaDisplay(Ref<SceneObject> pizza);
     void RefreshCupcakeDisplay(Ref<SceneObject> cupcakeDone);
