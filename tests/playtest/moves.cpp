@@ -94,14 +94,12 @@ bool UseTool(Player& player, Ref<CollisionTriggerTool> tool) {
 
 void ChooseFromSecondBar(Player& player, Ref<SceneObject> secondBar) {
     player.Expect("the second bar");
-    const auto close = ButtonFor(secondBar, "HideSecondBar");
-    if (!Player::CanTouch(close)) return;
     player.Idle(1);
     const auto panel = secondBar->FindChild("ScrollBar/Viewport/Content")->Child(0);
     if (!player.Tap(panel->Child(player.Pick(panel->ChildCount())))) return;
     player.Idle(0.8f);
     player.Reach(panel->name + " chosen");
-    player.Tap(close);
+    player.Tap(ButtonFor(secondBar, "HideSecondBar"));
 }
 
 std::vector<Ref<UIToolCompleteCheck>> ToolsLeft(Player& player, const std::vector<Ref<UIToolCompleteCheck>>& icons) {

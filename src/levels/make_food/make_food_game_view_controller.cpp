@@ -12,25 +12,12 @@
 #include "tools/drag/ui_tool_complete_check.h"
 #include "tools/foam/foam_clean_tool.h"
 #include "tools/paint/render_texture_painter.h"
-#include "ui/popups/block_layer.h"
 
 namespace pavolia {
 namespace {
 
 Tween JumpTo(Ref<CollisionTriggerTool> tool, Vec3 position) {
     return tween::Jump(tool->Object(), position, 1.5f, 1, 0.5f);
-}
-
-void TakeFromHand(Ref<CollisionTriggerTool> tool) {
-    BlockLayer::Show(kBlockLayer);
-    SetToolOn(tool, false);
-}
-
-/// It can be used again until its popup has handed something back.
-void ReturnToBar(Ref<CollisionTriggerTool> tool) {
-    SetToolOn(tool, true);
-    tool->drager()->BackPosition();
-    BlockLayer::Remove();
 }
 
 void PutAway(Ref<BaseTool> tool) {

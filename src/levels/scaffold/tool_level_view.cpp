@@ -10,6 +10,7 @@
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/ui_drag.h"
 #include "tools/drag/ui_tool_complete_check.h"
+#include "ui/popups/block_layer.h"
 
 namespace pavolia {
 namespace {
@@ -74,6 +75,17 @@ void ToolLevelView::SendBackDone(Ref<CollisionTriggerTool> tool) {
 void SetToolOn(Ref<BaseTool> tool, bool on) {
     tool->SetEnabled(on);
     tool->SetDragEnable(on);
+}
+
+void TakeFromHand(Ref<CollisionTriggerTool> tool) {
+    BlockLayer::Show(kBlockLayer);
+    SetToolOn(tool, false);
+}
+
+void ReturnToBar(Ref<CollisionTriggerTool> tool) {
+    SetToolOn(tool, true);
+    tool->drager()->BackPosition();
+    BlockLayer::Remove();
 }
 
 void SendBackAtOnce(Ref<CollisionTriggerTool> tool) {

@@ -55,6 +55,10 @@ private:
 
 /// Switches both the tool component and its drag.
 void SetToolOn(Ref<BaseTool> tool, bool on);
+/// The tool goes on by itself, and a blocking layer keeps all touches away.
+void TakeFromHand(Ref<CollisionTriggerTool> tool);
+/// Undoes `TakeFromHand`: the tool flies home and can be used again.
+void ReturnToBar(Ref<CollisionTriggerTool> tool);
 /// The tool's way back, with no time to it.
 void SendBackAtOnce(Ref<CollisionTriggerTool> tool);
 /// Tells the progress bar how far this tool has come.
