@@ -12,10 +12,6 @@ constexpr PointerId kFinger = 0;
 constexpr float kUnitsPerSecond = 9;
 constexpr float kTapSeconds = 0.08f;
 
-Vec2 OnScreen(Vec2 point) {
-    return Camera::Main()->WorldToScreen(Vec3(point, 0));
-}
-
 bool IsOnScreen(Vec2 screenPoint) {
     return Rect::Between({0, 0}, Screen::Size()).Contains(screenPoint);
 }
@@ -29,6 +25,10 @@ Vec2 MiddleOfRect(const SceneObject& object) {
 void Player::Idle(float seconds) {
     do stage_.Frame();
     while ((seconds -= stage_.FrameTime()) > 0);
+}
+
+Vec2 Player::OnScreen(Vec2 point) {
+    return Camera::Main()->WorldToScreen(Vec3(point, 0));
 }
 
 bool Player::CanTouch(Ref<SceneObject> element) {

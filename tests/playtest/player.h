@@ -16,6 +16,8 @@ public:
     virtual float FrameTime() const = 0;
     /// Runs one frame. It may throw to break off the move that is being made.
     virtual void Frame() = 0;
+    /// Runs one frame of any length, with no prank before it.
+    virtual void Step(float seconds) = 0;
     virtual void Reach(const std::string& milestone) = 0;
     virtual void Expect(const std::string& what) = 0;
 
@@ -46,6 +48,7 @@ public:
     static bool CanTouch(Ref<SceneObject> element);
     /// Whether a press there would get past the canvas, to the sprites.
     static bool CanTouchWorld(Vec2 point);
+    static Vec2 OnScreen(Vec2 point);
     /// The middle of the object's collider or rectangle.
     static Vec2 MiddleOf(Ref<SceneObject> object);
 
@@ -65,6 +68,7 @@ public:
     void PressBack();
 
     Vec2 Finger() const;
+    bool IsFingerDown() const { return down_; }
 
 private:
     void MoveFinger(Vec2 point);

@@ -8,6 +8,7 @@
 #include "engine/assets/resources.h"
 #include "engine/graphics/display.h"
 #include "engine/scene/scenes.h"
+#include "leftovers.h"
 #include "moves.h"
 
 namespace pavolia::playtest {
@@ -15,7 +16,9 @@ namespace {
 
 constexpr float kPatienceSeconds = 120;
 constexpr float kPauseBetweenMoves = 0.2f;
+constexpr int kMostVisits = 600;
 constexpr int kLevels = 6;
+constexpr std::string_view kLoadingPage = "LoadingPage";
 constexpr std::string_view kLevelPrefix = "Level";
 
 // These unwind the move that is being made.
@@ -48,6 +51,7 @@ Playthrough::Playthrough(PlayOptions options, std::string scene)
       engine_(options_.engine),
       player_(*this, options_.engine.seed) {
     SetLogSink([this](LogLevel level, const std::string& line) { OnLog(level, line); });
+    if (options_.mischief) mischief_.emplace(static_cast<Stage&>(*this), player_, options_.engine.seed);
     goal_.hearsStories = options_.engine.seed % 2 == 1;
     if (!firstScene_.empty()) {
         goal_.scenes = {firstScene_};
@@ -63,8 +67,7 @@ Playthrough::~Playthrough() {
 }
 
 bool Playthrough::Play() {
-    StartGame(firstScene_);
-    engine_.Step(FrameTime());
+    Launch(firstScene_);
     try {
         while (!goal_.scenes.empty()) {
             const bool wasLevel = LevelNumber(Scenes::ActiveName()) > 0;
@@ -82,7 +85,16 @@ bool Playthrough::Play() {
     return !failed_ && Resources::Missing().empty();
 }
 
+void Playthrough::Launch(const std::string& scene) {
+    StartGame(scene);
+    engine_->Step(FrameTime());
+}
+
 void Playthrough::PlayScene() {
+    if (++visits_ > kMostVisits) {
+        Expect("an end to going round in circles");
+        throw Stuck();
+    }
     const int errorsOnLoad = std::exchange(visit_.figures.errors, 0);
     visit_ = {Scenes::ActiveName(), UnlockManager::instance().GetLvCompleteCount()};
     visit_.figures.errors = errorsOnLoad;
@@ -92,14 +104,21 @@ void Playthrough::PlayScene() {
     } catch (const SceneLeft&) {
     }
     Report();
+    if (Application::ExitStatus()) {
+        fmt::print("the game was quit, and is started again\n");
+        engine_.emplace(options_.engine);
+        Launch("");
+    }
 }
 
 void Playthrough::MakeMove(Script* script) {
-    player_.Release();
-    player_.Idle(kPauseBetweenMoves);
     try {
+        player_.Release();
+        player_.Idle(kPauseBetweenMoves);
         if (ClearTheWay(player_)) return;
+        if (visit_.scene == kLoadingPage && visit_.leftovers != "") visit_.leftovers = FindLeftovers();
         if (script && !Loading::current) script->Move();
+    } catch (const Mischief::Distracted&) {
     } catch (const std::logic_error& gone) {
         visit_.expected += fmt::format(" ({})", gone.what());
     }
@@ -111,7 +130,10 @@ bool Playthrough::IsSceneOver() const {
 }
 
 void Playthrough::Report() {
-    if (visit_.scene == "LoadingPage") return;
+    if (visit_.scene == kLoadingPage) {
+        if (!visit_.leftovers.value_or("").empty()) LogError("after the last scene:{}", *visit_.leftovers);
+        return;
+    }
     const int completions = UnlockManager::instance().GetLvCompleteCount() - visit_.completionsBefore;
     const int level = LevelNumber(visit_.scene);
     const bool done = level == 0 || completions > 0;
@@ -127,14 +149,20 @@ void Playthrough::Report() {
 }
 
 void Playthrough::Frame() {
-    if (Application::ExitStatus()) {
+    if (mischief_) mischief_->MaybeStrike();
+    Step(FrameTime());
+}
+
+void Playthrough::Step(float seconds) {
+    if (const auto status = Application::ExitStatus()) {
+        if (*status == EXIT_SUCCESS && mischief_) throw SceneLeft();
         Expect("the game to go on, but it has ended");
         throw Stuck();
     }
     Figures& figures = visit_.figures;
     double drawMs = 0;
     const double frameMs = MillisecondsOf(
-        [&] { engine_.Step(FrameTime(), [&] { drawMs = options_.draw ? MillisecondsOf(Display::DrawUnseen) : 0; }); });
+        [&] { engine_->Step(seconds, [&] { drawMs = options_.draw ? MillisecondsOf(Display::DrawUnseen) : 0; }); });
     figures.logicMs.push_back(frameMs - drawMs);
     if (options_.draw) {
         figures.frameMs.push_back(frameMs);

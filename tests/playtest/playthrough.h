@@ -7,6 +7,7 @@
 #include "engine/system/engine.h"
 #include "engine/system/log.h"
 #include "figures.h"
+#include "mischief.h"
 #include "script.h"
 
 namespace pavolia::playtest {
@@ -16,6 +17,7 @@ struct PlayOptions {
     int framesPerSecond = 60;
     std::string shotsDir;
     bool draw = false;
+    bool mischief = false;
     bool verbose = false;
 };
 
@@ -34,6 +36,8 @@ private:
     void Reach(const std::string& milestone) override;
     void Expect(const std::string& what) override { visit_.expected = what; }
 
+    void Launch(const std::string& scene);
+    void Step(float seconds) override;
     void PlayScene();
     void MakeMove(Script* script);
     bool IsSceneOver() const;
@@ -48,14 +52,18 @@ private:
         std::string expected = "the scene to start";
         float secondsSinceMilestone = 0;
         Figures figures;
+        /// What the scene before has left behind; empty once the loading page has been seen clean.
+        std::optional<std::string> leftovers;
     };
 
     PlayOptions options_;
     std::string firstScene_;
-    Engine engine_;
+    std::optional<Engine> engine_;
     Player player_;
+    std::optional<Mischief> mischief_;
     Goal goal_;
     Visit visit_;
+    int visits_ = 0;
     bool failed_ = false;
 };
 

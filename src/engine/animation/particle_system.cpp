@@ -89,15 +89,17 @@ void ParticleSystem::Draw(Batcher& batcher) {
     const Vec2 origin = worldSpace ? Vec2(0) : Vec2(Object()->Position());
     const Vec2 stretch = glm::abs(Stretch());
     const float scale = (stretch.x + stretch.y) / 2;
-    for (const Particle& particle : particles_) {
-        if (particle.sprite >= sprites.size() || !sprites[particle.sprite]) continue;
-        const float life = particle.age / particle.lifetime;
-        const Vec4 color = colorOverLife.keys.At(life);
-        const Color tint{color.r, color.g, color.b, color.a * alphaOverLife.keys.At(life).x};
-        const Vec3 grown(particle.size * sizeOverLife.keys.At(life).x * scale);
-        batcher.AddSprite(*sprites[particle.sprite],
-                          Affine::From({origin + particle.position, 0}, particle.rotation, grown), particle.tint * tint,
-                          material.get());
+    // Sprite by sprite, so that each takes one draw call.
+    for (std::size_t sprite = 0; sprite < sprites.size(); ++sprite) {
+        for (const Particle& particle : particles_) {
+            if (particle.sprite != sprite || !sprites[sprite]) continue;
+            const float life = particle.age / particle.lifetime;
+            const Vec4 color = colorOverLife.keys.At(life);
+            const Color tint{color.r, color.g, color.b, color.a * alphaOverLife.keys.At(life).x};
+            const Vec3 grown(particle.size * sizeOverLife.keys.At(life).x * scale);
+            batcher.AddSprite(*sprites[sprite], Affine::From({origin + particle.position, 0}, particle.rotation, grown),
+                              particle.tint * tint, material.get());
+        }
     }
 }
 

@@ -60,6 +60,8 @@ public:
         player.Reach("ready");
         for (int level = 1; level <= map->roadLvs->ChildCount(); ++level) {
             if (!goal.scenes.contains(fmt::format("Level{}", level))) continue;
+            // A stray tap may have reset the progress.
+            level = std::min(level, UnlockManager::instance().GetUnlockMapLevel());
             player.Expect(fmt::format("level {} to open", level));
             const Vec2 node = Player::MiddleOf(map->roadLvs->Child(level - 1));
             if (Player::CanTouchWorld(node)) player.TapAt(node);
