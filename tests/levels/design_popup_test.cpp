@@ -1,0 +1,193 @@
+#include "levels/design/design_popup.h"
+
+#include "engine/graphics/display.h"
+#include "support/stage_test.h"
+#include "tools/drag/sprite_drag.h"
+#include "tools/paint/render_texture_painter.h"
+
+namespace pavolia {
+namespace {
+
+constexpr Color kOrange{1, 117 / 255.0f, 3 / 255.0f, 1};
+constexpr Color kCharcoal{72 / 255.0f, 72 / 255.0f, 72 / 255.0f, 1};
+// In world units from the middle of the design.
+constexpr Vec2 kOnStroke{1, -1};
+constexpr Vec2 kBesideStroke{-1.5f, -0.5f};
+constexpr Vec2 kNewSticker{0, 1};
+constexpr Vec2 kOnSticker{0.25f, 1.15f};
+
+MATCHER_P(LooksLike, colour, "") {
+    *result_listener << "it is " << arg.r << ", " << arg.g << ", " << arg.b;
+    return std::abs(arg.r - colour.r) + std::abs(arg.g - colour.g) + std::abs(arg.b - colour.b) < 0.1f;
+}
+
+struct Level {
+    const char* scene;
+    const char* popup;
+    /// The painting in the level that shows the design afterwards.
+    const char* display;
+    bool strokeEndsAtEdge;
+};
+constexpr Level kMenu{"Level4", "MakeMenuPopup", "Card/Painting", false};
+constexpr Level kBandage{"Level5", "HandBandagePopup", "Bandage/Painting", true};
+
+class DesignPopupTest : public StageTest {
+protected:
+    void Open(const Level& level) {
+        LoadScene(level.scene);
+        RunFor(1);
+        Tap("SkipBtn");
+        RunFor(5);
+        popup = BasePopUp::Show<DesignPopup>(level.popup);
+        RunFor(7);
+    }
+
+    void Choose(const std::string& tab, const std::string& icon) {
+        Tap(tab);
+        RunFor(1.2f);
+        Tap(icon);
+        RunFor(0.5f);
+    }
+
+    static Vec2 On(Ref<SceneObject> design, Vec2 point) { return ScreenPoint(design->ToWorld(Vec3(point, 0))); }
+    Vec2 On(Vec2 point) const { return On(popup->painter->Object(), point); }
+    static Color ShownAt(glm::ivec2 pixel) { return Display::ReadScreen().GetPixel(pixel.x, pixel.y); }
+    void DrawStroke() { Drag(On(kOnStroke - Vec2(0.8f, 0)), On(kOnStroke + Vec2(0.8f, 0))); }
+
+    void CarrySticker(Vec2 from, Vec2 to) {
+        Press(On(from));
+        Slide(On(to));
+        RunFor(0.3f);
+        Release();
+        RunFor(1);
+    }
+
+    Ref<DesignPopup> popup;
+};
+
+class EitherDesignPopupTest : public DesignPopupTest, public testing::WithParamInterface<Level> {
+    void SetUp() override { Open(GetParam()); }
+};
+INSTANTIATE_TEST_SUITE_P(Levels, EitherDesignPopupTest, testing::Values(kMenu, kBandage),
+                         [](const auto& test) { return test.param.popup; });
+
+TEST_P(EitherDesignPopupTest, TheLevelShowsTheDesignAfterThePopupHasGone) {
+    DrawStroke();
+    Choose("ColorsTab", "Color_5");
+    Choose("StickersTab", "Sticker_1");
+    const Color paper = ShownAt(On(kBesideStroke));
+    const Color sticker = ShownAt(On(kOnSticker));
+    ASSERT_THAT(paper, LooksLike(Color{1, 0.61f, 0.74f}));
+    ASSERT_THAT(sticker, testing::Not(LooksLike(paper)));
+    Choose("PatternsTab", "Pattern_3");
+    const std::weak_ptr pattern = popup->pattern->sprite;
+
+    Tap("Done");
+    RunFor(7);
+
+    ASSERT_FALSE(popup);
+    const auto display = SceneObject::Find(GetParam().display);
+    ASSERT_TRUE(display);
+    EXPECT_THAT(ShownAt(On(display, kOnStroke)), LooksLike(kOrange));
+    EXPECT_THAT(ShownAt(On(display, kOnSticker)), LooksLike(sticker));
+    EXPECT_FALSE(display->Parent()->GetComponentInChildren<SpriteDrag>());
+
+    const auto shownPattern = display->Parent()->FindChild("Pattern")->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(shownPattern->sprite);
+    EXPECT_EQ(shownPattern->sprite, pattern.lock());
+    shownPattern->SetEnabled(false);
+    EXPECT_THAT(ShownAt(On(display, kBesideStroke)), LooksLike(paper));
+}
+
+TEST_P(EitherDesignPopupTest, AStrokeThatComesBackOverTheEdgeJoinsUpOnTheCardOnly) {
+    Press(On({1, 1}));
+    MoveTo(On({3.5f, kOnStroke.y}));
+    MoveTo(On({-1, kOnStroke.y}));
+    Release();
+    EXPECT_THAT(ShownAt(On(kOnStroke)), LooksLike(GetParam().strokeEndsAtEdge ? kWhite : kOrange));
+}
+
+TEST_F(DesignPopupTest, PensPaintAndOtherPanelsMoveTheTopSticker) {
+    Open(kMenu);
+    Choose("StickersTab", "Sticker_1");
+    Choose("StickersTab", "Sticker_2");
+    const auto stickers = popup->stickerContainer->Children();
+    ASSERT_EQ(stickers.size(), 2u);
+
+    DrawStroke();
+    EXPECT_THAT(ShownAt(On(kOnStroke)), LooksLike(kWhite));
+    CarrySticker(kNewSticker, {-1, 2});
+    EXPECT_THAT(stickers[1]->LocalPosition(), IsAt(-1.25, 2.25));
+
+    Tap("PensTab");
+    CarrySticker(kNewSticker, kOnStroke);
+    EXPECT_THAT(stickers[0]->LocalPosition(), IsAt(kNewSticker.x, kNewSticker.y));
+    EXPECT_THAT(ShownAt(On(kOnStroke)), LooksLike(kOrange));
+}
+
+TEST_F(DesignPopupTest, TwentyStickersFitAndOneThrownAwayMakesRoom) {
+    Open(kMenu);
+    Choose("StickersTab", "Sticker_1");
+    for (int i = 0; i < 22; ++i) Tap("Sticker_2");
+    RunFor(0.5f);
+    EXPECT_EQ(popup->stickerContainer->ChildCount(), 20);
+
+    CarrySticker(kNewSticker, {3.3f, 0});
+    EXPECT_EQ(popup->stickerContainer->ChildCount(), 19);
+
+    // Grabbed while it is still growing.
+    Tap("Sticker_2");
+    Step(2);
+    CarrySticker(kNewSticker, kOnStroke);
+    ASSERT_EQ(popup->stickerContainer->ChildCount(), 20);
+    EXPECT_THAT(popup->stickerContainer->Child(19)->LocalScale(), IsAt(0.8, 0.8));
+}
+
+TEST_F(DesignPopupTest, OnlyAYesClearsAndNothingIsPaintedThroughTheQuestion) {
+    Open(kMenu);
+    Choose("ColorsTab", "Color_5");
+    Choose("PatternsTab", "Pattern_1");
+    Choose("StickersTab", "Sticker_1");
+    Tap("PensTab");
+    popup->ChangePenColor(Find("Pen_15"));
+    const Color unpainted = ShownAt(On(kOnStroke));
+
+    Tap("Clear");
+    RunFor(1);
+    DrawStroke();
+    Tap("No");
+    RunFor(1.5f);
+    EXPECT_THAT(ShownAt(On(kOnStroke)), LooksLike(unpainted));
+    EXPECT_EQ(popup->stickerContainer->ChildCount(), 1);
+
+    DrawStroke();
+    Tap("Clear");
+    RunFor(1);
+    Tap("Yes");
+    RunFor(1.5f);
+    EXPECT_THAT(ShownAt(On(kOnStroke)), LooksLike(kWhite));
+    EXPECT_FALSE(popup->pattern->sprite);
+    EXPECT_EQ(popup->stickerContainer->ChildCount(), 0);
+
+    DrawStroke();
+    EXPECT_THAT(ShownAt(On(kOnStroke)), LooksLike(kCharcoal));
+}
+
+TEST_F(DesignPopupTest, AnIconWithoutAValidNumberIsAnErrorAndChangesNothing) {
+    Open(kMenu);
+    for (const char* name : {"Pen", "Pen_", "Pen_0", "Pen_16", "Pen_-2", "Pen_3x", "Pen_99999999999"}) {
+        popup->ChangePenColor(SceneObject::Create(name));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(name)));
+    }
+    popup->ChangePattern(SceneObject::Create("Pattern_x"));
+    popup->ChangeBgColor(-1);
+    popup->ChangeBgColor(15);
+    EXPECT_EQ(TakeErrors().size(), 3u);
+
+    DrawStroke();
+    EXPECT_THAT(ShownAt(On(kOnStroke)), LooksLike(kOrange));
+    EXPECT_THAT(ShownAt(On(kBesideStroke)), LooksLike(kWhite));
+}
+
+}  // namespace
+}  // namespace pavolia
