@@ -165,6 +165,13 @@ void MakeFoodGameViewController::MarkDone(ToolIndex index) {
     SetToolDone(tools.at(index)->Object());
 }
 
+void MakeFoodGameViewController::CelebrateTool() {
+    static constexpr int kGuestsCheer = 12;
+    static constexpr int kGuestsWait = 13;
+    ToolLevelView::CelebrateTool();
+    mainArmature->Play(kGuestsCheer, this, [this] { mainArmature->Play(kGuestsWait); });
+}
+
 void MakeFoodGameViewController::OnAllToolsDone() {
     StartRoutine(StartServing());
 }

@@ -77,6 +77,7 @@ private:
     Routine JumpIntoPopup(Ref<CollisionTriggerTool> tool, ShowPopup show);
     Tween FlyToPlace(Ref<SceneObject> dish, Ref<SceneObject> place, Flight flight);
     void MarkDone(ToolIndex index);
+    void CelebrateTool() override;
     void OnAllToolsDone() override;
     Routine StartServing();
 

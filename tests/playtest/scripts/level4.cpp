@@ -63,7 +63,7 @@ private:
     void Serve() {
         player.Expect("the meal to be served");
         if (!view_->cupcakeParent->GetComponent<Collider2D>()->IsEnabled()) return;
-        if (!std::exchange(offeredOutOfTurn_, true)) return OfferSaladOutOfTurn();
+        if (!offeredOutOfTurn_) return OfferSaladOutOfTurn();
 
         for (const auto& dish : {view_->pizzaParent, view_->saladParent, view_->cupcakeParent}) {
             if (!dish) continue;
@@ -82,18 +82,19 @@ private:
     }
 
     void OfferSaladOutOfTurn() {
-        Bring(view_->saladParent, view_->girlPanzi);
+        offeredOutOfTurn_ = Bring(view_->saladParent, view_->girlPanzi);
         player.Idle(1);
         if (view_->pizzaParent && view_->girlPanzi->ChildCount() > 0) LogError("the salad was taken before the pizza");
     }
 
-    void Bring(Ref<SceneObject> dish, Ref<SceneObject> plate) {
-        if (!Player::CanTouchWorld(dish->Position())) return;
+    bool Bring(Ref<SceneObject> dish, Ref<SceneObject> plate) {
+        if (!Player::CanTouchWorld(dish->Position())) return false;
         player.Press(dish->Position());
         player.SlideTo(plate->Position());
         player.Idle(0.2f);
         player.Reach(fmt::format("{} held to {}", dish->name, plate->name));
         player.Release();
+        return true;
     }
 
     Ref<MakeFoodGameViewController> view_;
