@@ -96,7 +96,7 @@ void ChooseFromSecondBar(Player& player, Ref<SceneObject> secondBar) {
     player.Expect("the second bar");
     player.Idle(1);
     const auto panel = secondBar->FindChild("ScrollBar/Viewport/Content")->Child(0);
-    if (!player.Tap(panel->Child(player.Pick(panel->ChildCount())))) return;
+    if (tween::IsTweening(panel) || !player.Tap(panel->Child(player.Pick(panel->ChildCount())))) return;
     player.Idle(0.8f);
     player.Reach(panel->name + " chosen");
     player.Tap(ButtonFor(secondBar, "HideSecondBar"));

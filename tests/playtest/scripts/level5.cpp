@@ -19,14 +19,29 @@ public:
         const auto hud = SceneObject::FindComponent<CureUIController>();
         const auto view = SceneObject::FindComponent<CureGameViewController>();
         if (hud->secondBar->IsActive()) return ChooseFromSecondBar(player, hud->secondBar);
+        if (!peeked_) return PeekAtFingers(view->xRayTool->Object());
         if (view->bandage->IsActive()) player.Reach("bandage on Zuli");
 
         const auto left = ToolsLeft(player, view->tools);
         if (left.empty()) return;
         const Ref<SceneObject> icon = left[player.Pick(static_cast<int>(left.size()))]->Object();
-        if (Player::CanTouch(icon)) player.Reach("nurse's room");
         UseTool(player, icon->GetComponent<CollisionTriggerTool>());
     }
+
+private:
+    /// Tries the x-ray away from its target, and lets go.
+    void PeekAtFingers(Ref<SceneObject> xRay) {
+        constexpr Vec2 kFingers{0.5f, 2.6f};
+        player.Expect("the tool bar");
+        if (!Player::CanTouch(xRay)) return;
+        player.Idle(2.5f);
+        player.Reach("nurse's room");
+        peeked_ = player.Grab(xRay);
+        player.Carry(xRay, kFingers);
+        player.Reach("fingers in x-ray");
+    }
+
+    bool peeked_ = false;
 };
 PAVOLIA_SCRIPT(CureScript, "Level5");
 
