@@ -1,4 +1,5 @@
 // The finale: the dialogue in the rain, and the closing texts, heard to their end or skipped at one of them.
+#include "engine/animation/particle_system.h"
 #include "engine/canvas/text.h"
 #include "engine/tween/tween.h"
 #include "levels/stories/level6_story.h"
@@ -18,6 +19,10 @@ public:
         const auto story = SceneObject::FindComponent<Level6Story>();
         if (!story->next->IsActive()) {
             player.Expect("the story to go on");
+            if (story->scaleAppearPar->IsPlaying()) {
+                player.Idle(1);
+                player.Reach("scales");
+            }
             FollowStory(player, goal.hearsStories);
         } else if (const auto play = ButtonFor(story->next, "OnNext")) {
             player.Expect("the closing texts to start");
