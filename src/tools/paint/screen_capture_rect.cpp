@@ -3,23 +3,11 @@
 #include "engine/graphics/display.h"
 #include "engine/scene/type.h"
 #include "engine/system/application.h"
+#include "ui/widgets/screen_shot.h"
 #include "ui/widgets/screen_util.h"
 
 namespace pavolia {
 namespace {
-
-Shared<Texture> CutOut(const Bitmap& screen, Rect rect) {
-    // Corners that were converted from the world may fall a hair short of a whole pixel.
-    constexpr float kHair = 0.01f;
-    const Vec2 min = glm::max(rect.Min(), 0.0f);
-    const Vec2 size = glm::floor(glm::min(rect.Max(), Vec2(screen.Width(), screen.Height())) - min + kHair);
-    if (size.x < 1 || size.y < 1) {
-        LogError("There is nothing to capture: the rectangle covers no pixel of the screen");
-        return nullptr;
-    }
-    const Vec2 corner = glm::floor(min + kHair);
-    return std::make_shared<Texture>(screen.Crop(Rect::Between(corner, corner + size)));
-}
 
 int CountOpaquePixels(const Bitmap& picture) {
     int count = 0;
@@ -81,15 +69,8 @@ Shared<Texture> ScreenCaptureRect::Test() {
 }
 
 Rect ScreenCaptureRect::CaptureArea() const {
-    const auto onScreen = [&](Ref<SceneObject> object) {
-        return Vec2(renderCamera->WorldToScreen(object->Position()));
-    };
-    if (m_camereZone && m_camereZone->IsActive()) {
-        const Vec2 topLeft = onScreen(m_camereZone->Child(0));
-        const Vec2 bottomRight = onScreen(m_camereZone->Child(1));
-        return Rect::Between({topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y});
-    }
-    const Vec2 centre = onScreen(Object()) + captureOffset;
+    if (m_camereZone && m_camereZone->IsActive()) return ZoneOnScreen(*m_camereZone, *renderCamera);
+    const Vec2 centre = Vec2(renderCamera->WorldToScreen(Object()->Position())) + captureOffset;
     const Vec2 reach = captureSize * kPixelsPerUnit / 2.0f;
     return Rect::Between(centre - reach, centre + reach);
 }
