@@ -32,6 +32,9 @@ public:
             .Method("Count", &Probe::Count);
     }
 
+    void OnLoaded() override {
+        if (count < 0) throw std::out_of_range("nothing to count");
+    }
     void OnCreate() override { Say("create"); }
     void OnActivate() override { Say("on"); }
     void OnFirstFrame() override { Say("first"); }
@@ -185,6 +188,8 @@ TEST_F(SceneTest, AWrongSceneEndsTheGameWithFileLineAndName) {
         {"- components: {Probe: {friends: [Nobody]}}", "Bad.yaml:2: no object 'Nobody'"},
         {"- components: {Probe: {friends: [Fine]}}", "Bad.yaml:2: 'Fine' has no Probe"},
         {"- components: {Probe: {onPoke: [{target: ., call: Sing}]}}", "method 'Sing'"},
+        {"- components: {Probe: {count: -1}}", "Bad.yaml:2: Probe: nothing to count"},
+        {"- components:\n    Animator:\n      state: fly", "Bad.yaml:4: there is no clip 'fly'"},
         {"- postion: [0, 0]", "Bad.yaml:2: unknown key 'postion'"},
         {"- template: Loop", "Loop.yaml:2: the template 'Loop' contains itself"},
         {"- &a {children: [*a]}", "never ends"},

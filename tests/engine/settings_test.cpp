@@ -1,5 +1,11 @@
 #include "engine/system/settings.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <random>
+
 #include "engine/assets/content.h"
 #include "support/engine_test.h"
 
@@ -54,6 +60,65 @@ TEST_F(SettingsTest, AFailedSaveIsLoggedAndTheValuesHold) {
     EXPECT_FALSE(Settings::Save());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
     EXPECT_EQ(Settings::GetInt("level"), 2);
+}
+
+TEST_F(SettingsTest, AFullDiskLeavesTheOldFile) {
+    Settings::SetInt("level", 2);
+    ASSERT_TRUE(Settings::Save());
+    Settings::SetInt("level", 3);
+
+    // No file may grow beyond a few bytes, so the save fails half-way.
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{4, roomy.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool saved = Settings::Save();
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+    Restart();
+    EXPECT_EQ(Settings::GetInt("level"), 2);
+}
+
+TEST_F(SettingsTest, KilledWhileSavingItKeepsTheOldValuesOrTheNew) {
+    constexpr int kKills = 200;
+    constexpr int kLongestLifeMicroseconds = 3000;
+    const auto saveNext = [] {
+        const int number = Settings::GetInt("first") + 1;
+        Settings::SetInt("first", number);
+        Settings::SetInt("last", number);
+        return Settings::Save() ? number : -1;
+    };
+    std::mt19937 random;
+    for (int round = 0; round < kKills; ++round) {
+        // The child does nothing but save, and reports each save that it has finished.
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(reports[0]);
+            for (int number = saveNext(); write(reports[1], &number, sizeof number) > 0;) number = saveNext();
+            _exit(EXIT_FAILURE);
+        }
+        close(reports[1]);
+        int finished = 0;
+        const auto takeReport = [&] { return read(reports[0], &finished, sizeof finished) > 0; };
+        EXPECT_TRUE(takeReport());
+        usleep(random() % kLongestLifeMicroseconds);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (takeReport()) continue;
+        close(reports[0]);
+
+        Restart();
+        ASSERT_GT(finished, 0);
+        ASSERT_THAT(Settings::GetInt("first"), ::testing::AnyOf(finished, finished + 1));
+        ASSERT_EQ(Settings::GetInt("last"), Settings::GetInt("first"));
+    }
 }
 
 }  // namespace

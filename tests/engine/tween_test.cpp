@@ -51,6 +51,29 @@ TEST_F(TweenTest, KillingSkipsCompletionButResumesARoutine) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TweenTest, ItsOwnCallbacksMayCompleteItOrDestroyItsTarget) {
+    const auto complete = [this] { tween::Complete(object); };
+    tween::MoveX(object, 1, 5).OnStart(object, complete).OnComplete(object, count);
+    Step();
+    EXPECT_EQ(X(), 1);
+    tween::MoveX(object, 2, 5).OnUpdate(object, complete).OnComplete(object, count);
+    Step();
+    EXPECT_EQ(X(), 2);
+    Sequence(object).Append(tween::MoveX(object, 3, 5).OnUpdate(object, complete)).AppendCallback(count);
+    Step();
+    EXPECT_EQ(X(), 3);
+    EXPECT_EQ(completions, 3);
+
+    const auto other = SceneObject::Create("Other");
+    Sequence(other)
+        .AppendCallback([other] { other->DestroyNow(); })
+        .Append(tween::MoveX(object, 4, 0))
+        .OnComplete(object, count);
+    Step();
+    EXPECT_EQ(X(), 3);
+    EXPECT_EQ(completions, 3);
+}
+
 TEST_F(TweenTest, RotatesTheShortWayUnlessRelative) {
     tween::Rotate(object, 350, 0);
     Step();

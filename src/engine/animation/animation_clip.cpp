@@ -1,6 +1,7 @@
 #include "engine/animation/animation_clip.h"
 
-#include <fmt/core.h>
+#include "engine/scene/field_error.h"
+#include "engine/scene/type.h"
 
 namespace pavolia {
 namespace {
@@ -27,6 +28,26 @@ constexpr TrackKind kTrackKinds[] = {
 
 bool Keys(const AnimationClip& clip, std::size_t channel) {
     return std::ranges::count(clip.tracks, channel, &AnimationClip::Track::channel) > 0;
+}
+
+/// Finds an object that is still being built, too, as `SceneObject::Find` does not.
+Ref<SceneObject> FindFromRoots(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    for (const auto& root : SceneObject::Roots()) {
+        if (root->name != path.substr(0, slash)) continue;
+        return slash == path.npos ? root : root->FindChild(path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+void CheckEvent(const AnimationClip::TimedCall& event, SceneObject& root) {
+    const Ref<SceneObject> target = event.target.starts_with('/') ? FindFromRoots(event.target.substr(1))
+                                                                  : ClipLibrary::FindTarget(root, event.target);
+    if (!target) throw FieldError("clips", event.target, fmt::format("there is no object '{}' to call", event.target));
+    const auto answers = [&](const Ref<Component>& c) { return TypeInfo::Of(*c).FindMethod(event.method, {}); };
+    if (event.method == "Destroy" || std::ranges::any_of(target->Components(), answers)) return;
+    throw FieldError("clips", event.method,
+                     fmt::format("nothing on {} has a method '{}'", target->Path(), event.method));
 }
 
 }  // namespace
@@ -66,6 +87,10 @@ std::vector<AnimatedProperty> ClipLibrary::Bind(SceneObject& root) {
         const std::string fault = target ? fmt::format("'{}' has no {} to animate", name, kind)
                                          : fmt::format("there is no object '{}' to animate", name);
         throw ContentError(fmt::format("{}: {}", uncheckedPlaces_[i], fault));
+    }
+    if (uncheckedPlaces_.empty()) return properties;
+    for (const AnimationClip& clip : clips_) {
+        for (const AnimationClip::TimedCall& event : clip.events) CheckEvent(event, root);
     }
     uncheckedPlaces_.clear();
     return properties;

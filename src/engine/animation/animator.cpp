@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include "engine/scene/field_error.h"
 #include "engine/scene/roster.h"
 #include "engine/scene/type.h"
 #include "engine/system/global.h"
@@ -47,14 +48,14 @@ float Animator::NormalizedTime() const {
 }
 
 void Animator::OnLoaded() {
-    const auto require = [this](const std::string& name) {
-        if (!HasState(name)) throw ContentError(fmt::format("{}: there is no clip '{}'", Object()->Path(), name));
+    const auto require = [this](const char* field, const std::string& name) {
+        if (!HasState(name)) throw FieldError(field, name, fmt::format("there is no clip '{}'", name));
     };
-    std::ranges::for_each(layers_, require);
+    for (const std::string& layer : layers_) require("layers", layer);
     for (const AnimationClip& clip : clips_.Clips()) {
         if (!state_ && std::ranges::count(layers_, clip.name) == 0) state_ = clip.name;
     }
-    if (state_ && !state_->empty()) require(*state_);
+    if (state_ && !state_->empty()) require("state", *state_);
 
     for (const AnimatedProperty& property : clips_.Bind(*Object())) channels_.push_back({property});
     Restart();

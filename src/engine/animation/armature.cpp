@@ -1,6 +1,7 @@
 #include "engine/animation/armature.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/scene/field_error.h"
 #include "engine/scene/type.h"
 
 namespace pavolia {
@@ -59,14 +60,15 @@ Rect Armature::LocalBounds() const {
 }
 
 void Armature::OnLoaded() {
-    const auto fail = [this](const std::string& fault) { throw ContentError(Object()->Path() + ": " + fault); };
     const Ref<Animator> animator = GetAnimator();
-    if (!rootBone_ || !animator) fail("an Armature comes with a `rig`");
+    if (!rootBone_ || !animator) throw FieldError("rootBone", "", "an Armature comes with a `rig`");
     for (const std::string& name : animations) {
-        if (!animator->HasState(name)) fail(fmt::format("there is no clip '{}'", name));
+        if (!animator->HasState(name)) throw FieldError("animations", name, fmt::format("there is no clip '{}'", name));
     }
     if (animations.empty() && animationIndex_ == 0) animationIndex_ = -1;
-    if (animationIndex_ >= std::ssize(animations)) fail(fmt::format("there is no animation {}", animationIndex_));
+    if (animationIndex_ >= std::ssize(animations)) {
+        throw FieldError("animationIndex", "", fmt::format("there is no animation {}", animationIndex_));
+    }
     if (!animator->state_) animator->state_ = animationIndex_ < 0 ? "" : animations[animationIndex_];
 
     const float pixel = onCanvas_ ? 1 : 1 / kPixelsPerUnit;

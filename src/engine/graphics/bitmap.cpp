@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -26,6 +27,24 @@ std::uint8_t ToByte(float channel) {
 /// The codecs load on first use, which is not safe from two threads at once.
 void LoadCodecs() {
     [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+/// The JPEG decoder believes any size, for the format has no checksum, and fills in what is missing with grey.
+bool IsWholeJpeg(std::span<const std::uint8_t> file) {
+    constexpr std::uint8_t kMarker = 0xff, kFirstFrameKind = 0xc0, kLastFrameKind = 0xc2;
+    constexpr std::uint8_t kEndOfPicture[] = {kMarker, 0xd9};
+    constexpr std::size_t kHeightAt = 5, kWidthAt = 7, kLargestSide = 8192;
+    const auto word = [file](std::size_t at) { return std::size_t{file[at]} << 8 | file[at + 1]; };
+    // Each segment is a marker, its kind, and a length that leaves those two out.
+    for (std::size_t at = 2; at + kWidthAt + 1 < file.size() && file[at] == kMarker;) {
+        const std::uint8_t kind = file[at + 1];
+        if (kind >= kFirstFrameKind && kind <= kLastFrameKind) {
+            return std::max(word(at + kHeightAt), word(at + kWidthAt)) <= kLargestSide &&
+                   !std::ranges::search(file.subspan(at), kEndOfPicture).empty();
+        }
+        at += kind == kMarker ? 1 : 2 + word(at + 2);
+    }
+    return false;
 }
 
 /// Surfaces keep their top row first.
@@ -82,9 +101,9 @@ std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> file) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
     if (!stream) return std::nullopt;
-    Surface surface = Own(IMG_isPNG(stream.get())   ? IMG_LoadPNG_RW(stream.get())
-                          : IMG_isJPG(stream.get()) ? IMG_LoadJPG_RW(stream.get())
-                                                    : nullptr);
+    Surface surface = Own(IMG_isPNG(stream.get())                        ? IMG_LoadPNG_RW(stream.get())
+                          : IMG_isJPG(stream.get()) && IsWholeJpeg(file) ? IMG_LoadJPG_RW(stream.get())
+                                                                         : nullptr);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
@@ -135,7 +154,8 @@ void Bitmap::Paste(int x, int y, const Bitmap& patch) {
     const int right = std::min(x + patch.width_, width_);
     if (left >= right) return;
     for (int row = std::max(y, 0); row < std::min(y + patch.height_, height_); ++row) {
-        std::memcpy(&bytes_[Offset(left, row)], &patch.bytes_[patch.Offset(left - x, row - y)], Offset(right - left, 0));
+        std::memcpy(&bytes_[Offset(left, row)], &patch.bytes_[patch.Offset(left - x, row - y)],
+                    Offset(right - left, 0));
     }
 }
 

@@ -1,8 +1,22 @@
 #include "engine/graphics/sprite.h"
 
 #include "engine/assets/content.h"
+#include "engine/system/log.h"
 
 namespace pavolia {
+namespace {
+
+void ReadNotes(const Data& notes, Sprite& sprite) {
+    notes.AllowOnly({"pivot", "border", "pixelsPerUnit"});
+    if (const Data* value = notes.Find("pivot")) sprite.pivot = value->AsVec2();
+    if (const Data* value = notes.Find("border")) sprite.border = value->AsVec4();
+    if (const Data* value = notes.Find("pixelsPerUnit")) {
+        sprite.pixelsPerUnit = value->AsFloat();
+        if (sprite.pixelsPerUnit <= 0) value->Fail("pixelsPerUnit must be above 0");
+    }
+}
+
+}  // namespace
 
 Shared<Sprite> Sprite::Create(Shared<Texture> texture, Vec2 pivot) {
     if (!texture) return nullptr;
@@ -17,11 +31,11 @@ Shared<Sprite> Sprite::Create(Shared<Texture> texture, Rect rect, Vec2 pivot) {
 Shared<Sprite> Sprite::Load(const std::string& path) {
     Shared<Sprite> sprite = Create(Resources::Load<Texture>(path));
     if (!sprite) return nullptr;
-    if (const auto notes = Content::ReadYaml("pictures/" + path + ".yaml")) {
-        notes->AllowOnly({"pivot", "border", "pixelsPerUnit"});
-        if (const Data* value = notes->Find("pivot")) sprite->pivot = value->AsVec2();
-        if (const Data* value = notes->Find("border")) sprite->border = value->AsVec4();
-        if (const Data* value = notes->Find("pixelsPerUnit")) sprite->pixelsPerUnit = value->AsFloat();
+    try {
+        if (const auto notes = Content::ReadYaml("pictures/" + path + ".yaml")) ReadNotes(*notes, *sprite);
+    } catch (const ContentError& error) {
+        LogError("The picture '{}' is damaged: {}", path, error.what());
+        return nullptr;
     }
     return sprite;
 }

@@ -105,8 +105,14 @@ void RoutineScheduler::ResumeAtEndOfFrame() {
         RoutineRun& run = *runs_[i];
         if (run.GoesOn() && run.pause.kind_ == Waiting::Kind::EndOfFrame) Resume(run);
     }
-    // No routine is running now, so their frames can go.
-    std::erase_if(runs_, [](const auto& run) { return !run->GoesOn(); });
+    // No routine is running now, so their frames can go. The destructors of their locals may start and stop others.
+    for (std::vector<std::unique_ptr<RoutineRun>> over;; over.clear()) {
+        for (auto& run : runs_) {
+            if (!run->GoesOn()) over.push_back(std::move(run));
+        }
+        if (over.empty()) return;
+        std::erase(runs_, nullptr);
+    }
 }
 
 void RoutineScheduler::Resume(RoutineRun& run) {

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_builder.h"
 
+#include "engine/scene/field_error.h"
 #include "engine/scene/type.h"
 
 namespace pavolia {
@@ -20,19 +21,41 @@ void ReadPlacement(SceneObject& object, const Data& data) {
     if (const Data* scale = data.Find("scale")) object.SetLocalScale(scale->AsVec3(1));
 }
 
+const Data* FindText(const Data& data, const std::string& text) {
+    if (data.IsList()) {
+        for (const Data& item : data.Items()) {
+            if (const Data* found = FindText(item, text)) return found;
+        }
+    } else if (data.IsMap()) {
+        for (const auto& [key, value] : data.Entries()) {
+            if (const Data* found = FindText(value, text)) return found;
+        }
+    }
+    return data.IsScalar() && data.AsString() == text ? &data : nullptr;
+}
+
+const Data& PlaceOf(const FieldError& error, const Data& fields) {
+    const Data* field = fields.Find(error.field);
+    const Data* value = field ? FindText(*field, error.value) : nullptr;
+    return value ? *value : field ? *field : fields;
+}
+
 }  // namespace
 
 std::vector<Ref<SceneObject>> SceneBuilder::Build(std::span<const Data> objects, Ref<SceneObject> parent) {
     SceneBuilder builder;
     try {
         for (const Data& data : objects) builder.MakeObject(builder.NewRoot(), data);
-        for (const auto& [component, fields] : builder.unread_) {
-            const Linker linker{component->Object(), builder.roots_};
-            TypeInfo::Of(*component).ReadFields(dynamic_cast<void*>(component.Get()), *fields, linker);
+        for (const Unread& unread : builder.unread_) {
+            Component& component = *unread.component;
+            builder.Blaming(component, [&] {
+                const Linker linker{component.Object(), builder.roots_};
+                TypeInfo::Of(component).ReadFields(dynamic_cast<void*>(&component), *unread.fields, linker);
+            });
         }
         builder.Wake(parent);
-    } catch (const ContentError&) {
-        for (const auto& root : builder.roots_) root->DestroyNow();
+    } catch (...) {
+        builder.Discard();
         throw;
     }
     return builder.roots_;
@@ -41,12 +64,37 @@ std::vector<Ref<SceneObject>> SceneBuilder::Build(std::span<const Data> objects,
 Ref<SceneObject> SceneBuilder::Copy(const SceneObject& original, Ref<SceneObject> parent) {
     SceneBuilder builder;
     Relinker relinker;
-    builder.CopyObject(original, builder.NewRoot(), relinker);
-    for (const auto& [from, to] : builder.copies_) {
-        TypeInfo::Of(*from).CopyFields(dynamic_cast<void*>(from.Get()), dynamic_cast<void*>(to.Get()), relinker);
+    try {
+        builder.CopyObject(original, builder.NewRoot(), relinker);
+        for (const auto& [from, to] : builder.copies_) {
+            TypeInfo::Of(*from).CopyFields(dynamic_cast<void*>(from.Get()), dynamic_cast<void*>(to.Get()), relinker);
+        }
+        builder.Wake(parent);
+    } catch (...) {
+        builder.Discard();
+        throw;
     }
-    builder.Wake(parent);
     return builder.roots_.front();
+}
+
+void SceneBuilder::Discard() {
+    for (const auto& root : roots_) {
+        if (root) root->DestroyNow();
+    }
+}
+
+void SceneBuilder::Blaming(const Component& component, const std::function<void()>& step) const {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        const auto source = std::ranges::find_if(unread_, [&](const Unread& u) { return u.component == &component; });
+        if (source == unread_.end()) throw;
+        if (const auto* inField = dynamic_cast<const FieldError*>(&error)) {
+            PlaceOf(*inField, *source->fields).Fail(error.what());
+        }
+        if (dynamic_cast<const ContentError*>(&error)) throw;
+        source->fields->Fail(fmt::format("{}: {}", ReadableName(typeid(component)), error.what()));
+    }
 }
 
 SceneObject& SceneBuilder::NewRoot() {
@@ -112,8 +160,11 @@ void SceneBuilder::Wake(Ref<SceneObject> parent) {
         root->SetParent(parent, Keep::LocalPose);
         root->CollectComponents(components, true);
     }
-    for (const auto& component : components) component->OnLoaded();
+    for (const auto& component : components) {
+        if (component) Blaming(*component, [&] { component->OnLoaded(); });
+    }
     for (const auto& root : roots_) {
+        if (!root) continue;
         root->dormant_ = false;
         root->MarkActive();
     }

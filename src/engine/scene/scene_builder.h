@@ -13,7 +13,7 @@ class Relinker;
 
 class SceneBuilder {
 public:
-    /// `objects` are expanded (see `Template::Expand`). On a `ContentError` nothing is left behind.
+    /// `objects` are expanded (see `Template::Expand`). Any fault is a `ContentError`, and leaves nothing behind.
     static std::vector<Ref<SceneObject>> Build(std::span<const Data> objects, Ref<SceneObject> parent = nullptr);
     static Ref<SceneObject> Copy(const SceneObject& original, Ref<SceneObject> parent);
 
@@ -28,6 +28,9 @@ private:
     void CopyObject(const SceneObject& original, SceneObject& copy, Relinker& relinker);
     SceneObject& NewRoot();
     void Wake(Ref<SceneObject> parent);
+    void Discard();
+    /// Runs a step of loading `component`, and gives whatever it throws a place in the file.
+    void Blaming(const Component& component, const std::function<void()>& step) const;
 
     std::vector<Ref<SceneObject>> roots_;
     std::vector<Unread> unread_;

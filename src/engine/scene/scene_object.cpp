@@ -91,11 +91,12 @@ void SceneObject::RefreshActive() {
 void SceneObject::RunActivationHooks(const std::vector<Ref<Component>>& components) {
     // Hooks may change the tree, so each step asks the component's own object again.
     for (const auto& component : components) {
-        if (!component) continue;
-        component->object_->activeInHierarchy_ ? component->CreateIfDue() : component->StopAllRoutines();
+        if (component) component->CreateIfDue();
     }
     for (const auto& component : components) {
-        if (component) component->RefreshRunning();
+        if (!component) continue;
+        if (!component->object_->activeInHierarchy_) component->StopAllRoutines();
+        component->RefreshRunning();
     }
 }
 
@@ -105,7 +106,18 @@ void SceneObject::DestroyAfter(float seconds) {
 
 void SceneObject::DestroyNow() {
     if (std::exchange(ending_, true)) return;
-    RefreshActive();
+    // Also when it is marked inactive already: the hook that destroys it may have come before its own.
+    MarkActive();
+    RunActivationHooks(ComponentsOfTree(true));
+
+    // From here on nothing enters or leaves the tree, so exactly those components that go are torn down.
+    for (Objects rest{this}; !rest.empty();) {
+        SceneObject* object = rest.back();
+        rest.pop_back();
+        if (!object) continue;
+        object->ending_ = true;
+        rest.insert(rest.end(), object->children_.begin(), object->children_.end());
+    }
     for (const auto& component : ComponentsOfTree(true)) {
         if (component) component->Teardown();
     }
@@ -138,7 +150,7 @@ Objects& SceneObject::Siblings() const {
 }
 
 void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
-    if (parent == parent_ || ending_) return;
+    if (parent == parent_ || ending_ || (parent && parent->ending_)) return;
     if (parent && parent->IsInside(this)) throw std::invalid_argument(Path() + " cannot be put inside itself");
     const Vec3 position = keep == Keep::WorldPose ? Position() : Vec3();
     const float rotation = Rotation();

@@ -31,13 +31,14 @@ std::string FileOf(const std::string& scene) {
 void PutUp(SceneLoad& load) {
     const std::optional<Data> file = load.file.get();
     if (!file) throw ContentError(fmt::format("there is no scene '{}'", load.name));
+    if (file->IsNull()) file->Fail("the file is empty");
     std::vector<Data> objects;
     for (const Data& object : file->Items()) objects.push_back(Template::Expand(object));
 
     SceneState& state = Global<SceneState>();
     if (load.mode == LoadMode::Single) {
-        Global<World>().ClearScene();
         const auto order = Scenes::Order();
+        Global<World>().ClearScene();
         const auto place = std::ranges::find(order, load.name);
         state.activeName = load.name;
         state.activeIndex = place == order.end() ? -1 : static_cast<int>(place - order.begin());
@@ -62,6 +63,9 @@ void Scenes::FinishLoads() {
             PutUp(*load);
         } catch (const ContentError& error) {
             LogError("{}", error.what());
+            Application::Quit(EXIT_FAILURE);
+        } catch (const std::exception& error) {
+            LogError("{}: {}", FileOf(load->name), error.what());
             Application::Quit(EXIT_FAILURE);
         }
     }

@@ -3,6 +3,12 @@
 #include "engine/system/clock.h"
 
 namespace pavolia {
+namespace {
+
+// Two services that each ask for the other on their way out would never end.
+constexpr int kMostFarewellRounds = 8;
+
+}  // namespace
 
 void World::Retire(Tracked& thing) {
     thing.Expire();
@@ -41,6 +47,7 @@ void World::TellFocus(bool focused) {
 }
 
 void World::EndFrame() {
+    std::exchange(retired_, {}).clear();
     for (std::size_t i = 0; i < doomed_.size(); ++i) {
         const auto [thing, time] = doomed_[i];
         if (time > Time::Now()) continue;
@@ -52,26 +59,33 @@ void World::EndFrame() {
         if (component) component->ticked_ = component->running_;
         return !component || !component->ticked_;
     });
-    retired_.clear();
 }
 
 void World::ClearScene() {
-    std::vector<Ref<SceneObject>> leaving;
-    std::ranges::copy_if(roots, std::back_inserter(leaving), [](const auto& root) { return !root->kept_; });
-    // The scene goes as one, so that every farewell hook still finds the rest of it.
-    const Ref<SceneObject> scene = SceneObject::Create("");
-    std::erase_if(roots, [&](const auto& root) { return !root->kept_ && root != scene; });
-    for (const auto& root : leaving) root->parent_ = scene;
-    scene->children_ = std::move(leaving);
-    scene->DestroyNow();
+    // What farewell hooks make belongs to the old scene too.
+    for (int round = 0;; ++round) {
+        std::vector<Ref<SceneObject>> leaving;
+        std::ranges::copy_if(roots, std::back_inserter(leaving), [](const auto& root) { return !root->kept_; });
+        if (leaving.empty()) return;
+        if (round == kMostFarewellRounds)
+            return LogError("{} is made anew whenever it is destroyed", leaving[0]->Path());
+        DestroyTogether(std::move(leaving));
+    }
 }
 
 void World::Clear() {
-    while (!roots.empty()) {
-        ClearScene();
-        for (const auto& root : roots) root->kept_ = false;
-    }
-    retired_.clear();
+    ClearScene();
+    for (int round = 0; round < kMostFarewellRounds && !roots.empty(); ++round) DestroyTogether(roots);
+    for (const auto& root : std::exchange(roots, {})) root->RetireTree();
+}
+
+void World::DestroyTogether(std::vector<Ref<SceneObject>> leaving) {
+    // They go as one, so that every farewell hook still finds the rest.
+    const Ref<SceneObject> scene = SceneObject::Create("");
+    for (const auto& root : leaving) root->parent_ = scene;
+    std::erase_if(roots, [](const auto& root) { return root->parent_; });
+    scene->children_ = std::move(leaving);
+    scene->DestroyNow();
 }
 
 }  // namespace pavolia

@@ -30,9 +30,12 @@ public:
     void RunHook(void (Component::*hook)());
     void TellFocus(bool focused);
 
+    /// Releases what was destroyed before, and destroys what is due. That stays in memory until the next time, because
+    /// its routines, whose locals may point at it, are let go only in the next frame.
     void EndFrame();
     /// Destroys all that is not kept across scenes.
     void ClearScene();
+    /// Destroys the rest too.
     void Clear();
 
 private:
@@ -40,6 +43,8 @@ private:
         Ref<Tracked> thing;
         double time;
     };
+
+    void DestroyTogether(std::vector<Ref<SceneObject>> leaving);
 
     std::unordered_map<Tracked*, std::unique_ptr<Tracked>> owned_;
     std::vector<std::unique_ptr<Tracked>> retired_;

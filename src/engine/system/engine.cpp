@@ -37,6 +37,9 @@ Engine::Engine(EngineOptions options) {
 
 Engine::~Engine() {
     Global<World>().Clear();
+    // One last end of a frame lets go of the routines and then of their owners, while all services still stand.
+    Global<RoutineScheduler>().ResumeAtEndOfFrame();
+    Global<World>().EndFrame();
     while (!globalReleases.empty()) {
         const auto release = std::move(globalReleases.back());
         globalReleases.pop_back();

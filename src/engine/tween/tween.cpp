@@ -19,14 +19,16 @@ struct TweenState : Tracked {
 
     float Length() const { return loops < 0 ? std::numeric_limits<float>::infinity() : delay + duration * loops; }
 
+    /// Any callback may have killed it or destroyed its target.
+    bool GoesOn() const { return IsAlive() && target; }
+
     /// Shows the tween as it is `time` after its start, and tells whether that is its end.
     bool Seek(float time) {
-        if (time + kClockSlack < delay) return false;
-        if (!std::exchange(begun, true)) {
-            onStart.Raise();
-            if (!IsAlive() || !target) return false;
-            if (begin) apply = begin(relative);
-        }
+        if (!GoesOn() || time + kClockSlack < delay) return false;
+        if (!std::exchange(begun, true)) onStart.Raise();
+        if (!GoesOn()) return false;
+        if (begin) apply = std::exchange(begin, nullptr)(relative);
+
         const bool done = time + kClockSlack >= Length();
         const float rounds = duration > 0 ? std::max(time - delay, 0.0f) / duration : 0;
         const int round = done ? std::max(loops - 1, 0) : static_cast<int>(rounds);
@@ -41,7 +43,7 @@ struct TweenState : Tracked {
             if (std::exchange(lastRound, round) != round) TurnRound(backwards);
             backwards ? RewindParts((1 - progress) * duration) : PlayParts(progress * duration);
         }
-        onUpdate.Raise();
+        if (GoesOn()) onUpdate.Raise();
         return done;
     }
 
@@ -51,25 +53,25 @@ struct TweenState : Tracked {
     }
 
     void PlayParts(float position) {
-        for (std::size_t i = 0; i < parts.size() && IsAlive(); ++i) {
+        for (std::size_t i = 0; i < parts.size() && GoesOn(); ++i) {
             const auto [at, tween, done] = parts[i];
-            if (done || !tween || !tween->target || !tween->Seek(position - at)) continue;
+            if (done || !tween || !tween->Seek(position - at)) continue;
             parts[i].done = true;
             if (tween) tween->onComplete.Raise();
         }
     }
 
     void RewindParts(float position) {
-        for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
-            TweenState* tween = part->tween;
-            if (!tween || !tween->target || !tween->begun || position > part->at + tween->Length()) continue;
-            part->done = false;
-            tween->Seek(std::max(position - part->at, tween->delay));
+        for (std::size_t i = parts.size(); i-- > 0 && GoesOn();) {
+            const auto [at, tween, done] = parts[i];
+            if (!tween || !tween->begun || position > at + tween->Length()) continue;
+            parts[i].done = false;
+            tween->Seek(std::max(position - at, tween->delay));
         }
     }
 
     void Finish() {
-        if (!IsAlive()) return;
+        if (!GoesOn()) return;
         End();
         onComplete.Raise();
     }
@@ -91,6 +93,7 @@ struct TweenState : Tracked {
     Loop loop = Loop::Restart;
     bool relative = false;
     bool begun = false;
+    bool completing = false;
     bool inSequence = false;
     std::function<tween::Apply(bool)> begin;
     tween::Apply apply;
@@ -167,7 +170,9 @@ void Tween::Kill() const {
 
 void Tween::Complete() const {
     TweenState* state = state_;
-    if (state && state->target && state->loops > 0 && state->Seek(state->Length())) state->Finish();
+    // The callbacks on the way to the end may ask for the same.
+    if (!state || state->loops < 0 || std::exchange(state->completing, true)) return;
+    if (state->Seek(state->Length())) state->Finish();
 }
 
 Waiting Tween::operator co_await() const {
