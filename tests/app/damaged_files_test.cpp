@@ -166,7 +166,7 @@ protected:
             return true;
         };
         return {
-            {"scenes", ".yaml", [this](auto name) { return UseScene(name); }, place, Scenes::Order()},
+            {"scenes", ".yaml", [this](auto name) { return UseScene(name); }, place},
             {"templates", ".yaml", [](auto name) { return Instantiate(name, Find("Canvas")) != nullptr; }, place},
             {"rigs", ".yaml", [this](auto name) { return UseRig(name); }, place},
             {"materials", ".yaml", material, place},

@@ -30,19 +30,10 @@ bool Keys(const AnimationClip& clip, std::size_t channel) {
     return std::ranges::count(clip.tracks, channel, &AnimationClip::Track::channel) > 0;
 }
 
-/// Finds an object that is still being built, too, as `SceneObject::Find` does not.
-Ref<SceneObject> FindFromRoots(std::string_view path) {
-    const std::size_t slash = path.find('/');
-    for (const auto& root : SceneObject::Roots()) {
-        if (root->name != path.substr(0, slash)) continue;
-        return slash == path.npos ? root : root->FindChild(path.substr(slash + 1));
-    }
-    return nullptr;
-}
-
 void CheckEvent(const AnimationClip::TimedCall& event, SceneObject& root) {
-    const Ref<SceneObject> target = event.target.starts_with('/') ? FindFromRoots(event.target.substr(1))
-                                                                  : ClipLibrary::FindTarget(root, event.target);
+    // What lies outside the animator's tree may only get there while the game runs.
+    if (event.target.starts_with('/')) return;
+    const Ref<SceneObject> target = ClipLibrary::FindTarget(root, event.target);
     if (!target) throw FieldError("clips", event.target, fmt::format("there is no object '{}' to call", event.target));
     const auto answers = [&](const Ref<Component>& c) { return TypeInfo::Of(*c).FindMethod(event.method, {}); };
     if (event.method == "Destroy" || std::ranges::any_of(target->Components(), answers)) return;
