@@ -136,6 +136,19 @@ TEST_F(FoodPopupsTest, DishesKeepTheirPicturesOnTheTable) {
     EXPECT_THAT(PicturesOf(view->cupcakeParent), Contains(chosen));
 }
 
+TEST_F(FoodPopupsTest, ATapOnCloseAtTheOvensBellDoesNotLoseThePizza) {
+    Open("MakePizzaPopup");
+    Make(kPizzaMoves);
+    ASSERT_TRUE(RunUntil([] { return IsLooping("ovenbake"); }));
+    ASSERT_TRUE(RunUntil([] { return !IsLooping("ovenbake"); }));
+
+    Tap("CloseButton");
+
+    ASSERT_TRUE(RunUntil([this] { return !popUp; }));
+    EXPECT_EQ(view->pizzaParent->ChildCount(), 1);
+    EXPECT_THAT(BlockLayer::blocks(), IsEmpty());
+}
+
 TEST_F(FoodPopupsTest, OnlyOnePizzaCanBeChosen) {
     Open("MakePizzaPopup");
     Press(ScreenPoint("Choice2"));

@@ -5,6 +5,7 @@
 #include "engine/system/application.h"
 #include "engine/system/log.h"
 #include "moves.h"
+#include "tools/drag/sprite_drag.h"
 #include "ui/widgets/comm_ui_button_controller.h"
 
 namespace pavolia::playtest {
@@ -119,6 +120,9 @@ Vec2 Mischief::SomethingTempting() {
         if (dynamic_cast<PointerDownHandler*>(component.Get()) && !leaves && Player::CanTouch(object)) {
             tempting.push_back(object);
         }
+    }
+    for (const auto& root : SceneObject::Roots()) {
+        for (const auto& sprite : root->GetComponentsInChildren<SpriteDrag>()) tempting.push_back(sprite->Object());
     }
     return tempting.empty() ? Anywhere() : Player::MiddleOf(tempting[dice_() % tempting.size()]);
 }

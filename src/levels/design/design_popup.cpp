@@ -1,7 +1,5 @@
 #include "levels/design/design_popup.h"
 
-#include <charconv>
-
 #include "core/audio_manager.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/image.h"
@@ -29,19 +27,6 @@ constexpr float kStickerThickness = 0.001f;
 
 constexpr Color Rgb(float red, float green, float blue) {
     return {red / 255, green / 255, blue / 255, 1};
-}
-
-/// What follows the last "_" of the name; 0, which no icon has, if that is no number.
-int NumberOf(Ref<SceneObject> icon) {
-    const std::string_view suffix = std::string_view(icon->name).substr(icon->name.rfind('_') + 1);
-    int number = 0;
-    const auto read = std::from_chars(suffix.begin(), suffix.end(), number);
-    return read.ptr == suffix.end() ? number : 0;
-}
-
-void Praise() {
-    GamePageManager::gamePageInstance->SetSounds({"Vo/45", "Vo/46", "Vo/47"});
-    GamePageManager::gamePageInstance->PlayRandomSound();
 }
 
 }  // namespace
@@ -157,7 +142,7 @@ void DesignPopup::ShowHandTip() {
 }
 
 void DesignPopup::ChangePenColor(Ref<SceneObject> go) {
-    const int number = NumberOf(go);
+    const int number = NumberOfIcon(go);
     if (number == kRainbowPen) {
         painter->paintType = PaintType::DrawColorfulLine;
     } else if (number >= 1 && number <= kChoices) {
@@ -166,7 +151,7 @@ void DesignPopup::ChangePenColor(Ref<SceneObject> go) {
     } else {
         return LogError("The icon '{}' names no pen", go->name);
     }
-    Praise();
+    PraiseChoice();
 }
 
 void DesignPopup::ChangeBgColor(Ref<SceneObject> go) {
@@ -181,10 +166,10 @@ void DesignPopup::ChangeBgColor(int index) {
 }
 
 void DesignPopup::ChangePattern(Ref<SceneObject> go) {
-    const int number = NumberOf(go);
+    const int number = NumberOfIcon(go);
     if (number < 1) return LogError("The icon '{}' names no pattern", go->name);
     StartRoutine(LoadSpriteAndReplace(fmt::format("{}{}.png", values_.patternPrefix, number), pattern));
-    Praise();
+    PraiseChoice();
 }
 
 void DesignPopup::AddSticker(Ref<SceneObject> go) {
@@ -192,7 +177,7 @@ void DesignPopup::AddSticker(Ref<SceneObject> go) {
         PlayEffect("UI/Error", 0.2f);
         return;
     }
-    Praise();
+    PraiseChoice();
     const Vec3 place = kNewStickerPlace - Vec3(0, 0, kStickerThickness * stickersAdded_++);
     const auto drag =
         CreateSticker(go->FindChild("Icon")->GetComponent<Image>()->sprite, stickerContainer, place, area);

@@ -6,11 +6,13 @@
 #include "engine/scene/type.h"
 #include "levels/design/design.h"
 #include "levels/make_food/make_food_ui_controller.h"
+#include "platform/ads/ads_loading_layer.h"
 #include "platform/ads/ads_manager.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/sprite_drag.h"
 #include "tools/drag/ui_tool_complete_check.h"
 #include "tools/foam/foam_clean_tool.h"
+#include "tools/paint/painting_tool_parts.h"
 #include "tools/paint/render_texture_painter.h"
 
 namespace pavolia {
@@ -26,7 +28,6 @@ void PutAway(Ref<BaseTool> tool) {
     tool->Object()->SetActive(false);
 }
 
-/// Leaves only the sticker's picture.
 }  // namespace
 
 PAVOLIA_COMPONENT(MakeFoodGameViewController);
@@ -69,8 +70,7 @@ void MakeFoodGameViewController::SetupSoapTool() {
     soapTool->onAddComplete.Add(this, &MakeFoodGameViewController::OnSoapDone);
     brushTool->onCleanComplete.Add(this, &MakeFoodGameViewController::OnBrushDone);
     const Ref<UIDrag> brush = brushTool->drager();
-    brush->OnDragAction.Add(
-        this, [this, brush] { dirtyPainter->Drawing(Camera::Main()->WorldToScreen(brush->Trigger()->Position())); });
+    brush->OnDragAction.Add(this, [this, brush] { dirtyPainter->Drawing(TriggerOnScreen(*brush)); });
     brush->OnEndDragAction.Add(this, [this] { dirtyPainter->EndDraw(); });
 }
 
@@ -182,6 +182,8 @@ Routine MakeFoodGameViewController::StartServing() {
     Hud()->HideFirstBar();
     AdsManager::Instance()->ShowInterstitialWithLoading();
     co_await tween::LocalMoveX(menu, kScreenWidth, 0.5f).Relative().With(Ease::InBack);
+    // The first guest must not ask while the ad covers him.
+    while (SceneObject::FindComponent<AdsLoadingLayer>()) co_await NextFrame();
     FinishAnimation();
 }
 

@@ -86,6 +86,7 @@ private:
     void HandCupcakeOn();
     void EatCupcake();
 
+    RoutineHandle lineToCome_;
     int _cucrrentFinishStep = 0;
     std::deque<int> AnimIndex{3, 8, 4, 10, 5, 6, 11, 7, 9};
     std::deque<std::string> SoundNames{"Vo/54",   "Vo/59",   "Vo/55", "Vo/60", "Vo/56",

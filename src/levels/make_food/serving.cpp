@@ -43,14 +43,18 @@ void Nibble(Ref<SceneObject> dish) {
 void MakeFoodGameViewController::FinishAnimation(std::function<void()> callBack) {
     if (AnimIndex.empty()) return;
     mainArmature->Play(AnimIndex.front(), this, std::move(callBack), 0.0f);
-    PlayEffect(SoundNames.front(), _cucrrentFinishStep == kPonderingStep ? 2.5f : 0.5f);
+    // A quick child brings a dish before its guest has asked for it.
+    lineToCome_.Stop();
+    const float pause = _cucrrentFinishStep == kPonderingStep ? 2.5f : 0.5f;
+    lineToCome_ = After(pause, [line = SoundNames.front()] { PlayEffect(line); });
     AnimIndex.pop_front();
     SoundNames.pop_front();
 
     if (++_cucrrentFinishStep != kPizzaForBoy) return;
     LogInfo("===FinishAnimation===");
-    for (const auto& dish : {pizzaParent, cupcakeParent, saladParent})
+    for (const auto& dish : {pizzaParent, cupcakeParent, saladParent}) {
         dish->GetComponent<Collider2D>()->SetEnabled(true);
+    }
 }
 
 void MakeFoodGameViewController::OnToolHoverTarget(Ref<SceneObject> tool, Ref<SceneObject> target) {

@@ -1,6 +1,9 @@
 #include "levels/scaffold/icon_bar.h"
 
+#include <charconv>
+
 #include "engine/tween/tween.h"
+#include "ui/pages/game_page_manager.h"
 
 namespace pavolia {
 
@@ -23,6 +26,18 @@ void SlideInIconPanel(Ref<SceneObject> panel, Ref<SceneObject> content) {
     content->SetAnchoredPosition({0, 0});
     tween::Kill(panel);
     tween::AnchorX(panel, 0, 1).Delay(0.1f).With(Ease::OutBack);
+}
+
+int NumberOfIcon(Ref<SceneObject> icon) {
+    const std::string_view suffix = std::string_view(icon->name).substr(icon->name.rfind('_') + 1);
+    int number = 0;
+    const auto read = std::from_chars(suffix.begin(), suffix.end(), number);
+    return read.ptr == suffix.end() ? number : 0;
+}
+
+void PraiseChoice() {
+    GamePageManager::gamePageInstance->SetSounds({"Vo/45", "Vo/46", "Vo/47"});
+    GamePageManager::gamePageInstance->PlayRandomSound();
 }
 
 }  // namespace pavolia

@@ -10,4 +10,9 @@ void ParkIconPanel(Ref<SceneObject> content, Ref<SceneObject> keeper);
 /// Slides `panel` into `content`, which must be empty, from the right.
 void SlideInIconPanel(Ref<SceneObject> panel, Ref<SceneObject> content);
 
+/// What follows the last "_" of the icon's name; 0, which no icon has, if that is no number.
+int NumberOfIcon(Ref<SceneObject> icon);
+/// Now and then a voice praises what the child has picked.
+void PraiseChoice();
+
 }  // namespace pavolia

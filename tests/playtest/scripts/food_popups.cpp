@@ -4,6 +4,7 @@
 #include "engine/system/global.h"
 #include "levels/make_food/popups/make_cupcake_popup_controller.h"
 #include "tools/drag/collision_trigger_tool.h"
+#include "ui/pages/base_view.h"
 #include "ui/widgets/display_switchers.h"
 
 namespace pavolia::playtest {
@@ -12,6 +13,21 @@ namespace {
 struct EarlyClose {
     bool done = false;
 };
+
+struct Tries {
+    Ref<BaseView> level;
+    Ref<FoodPopUp> newest;
+    int count = 0;
+};
+
+/// Starting a dish again after a stray tap on the close button is progress, though not for ever.
+void CountTry(Player& player, Ref<FoodPopUp> popUp) {
+    constexpr int kMostTries = 40;
+    Tries& tries = Global<Tries>();
+    if (tries.level != popUp->checkViewLoaded) tries = {popUp->checkViewLoaded};
+    if (std::exchange(tries.newest, popUp) == popUp || ++tries.count > kMostTries) return;
+    player.Reach(fmt::format("try {} at a dish", tries.count));
+}
 
 bool TapClose(Player& player, Ref<FoodPopUp> popUp) {
     return player.Tap(popUp->container->FindDescendant("CloseButton"));
@@ -37,10 +53,9 @@ bool DragATool(Player& player, Ref<FoodPopUp> popUp) {
         std::ranges::find_if(targets, [](const auto& it) { return it->Object()->IsActiveInHierarchy(); });
     if (found == targets.end()) return false;
     const Ref<SceneObject> target = (*found)->Object();
-    // A dish that was given up goes through its steps again, and they must count as progress again.
-    const std::string step =
-        fmt::format("{} to {}{}", tool->Object()->name, target->name, Global<EarlyClose>().done ? "" : " at first");
+    const std::string step = fmt::format("{} to {}", tool->Object()->name, target->name);
 
+    CountTry(player, popUp);
     player.Reach("before " + step);
     if (!player.Grab(tool->Object())) return false;
     // The tool is taken out of the hand on the way.

@@ -4,6 +4,7 @@
 #include "food_popups.h"
 #include "levels/make_food/make_food_game_view_controller.h"
 #include "moves.h"
+#include "platform/ads/ads_loading_layer.h"
 #include "script.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/sprite_drag.h"
@@ -29,10 +30,16 @@ public:
             player.Shuffle(order_);
         }
         const auto left = ToolsLeft(player, order_);
+        if (left.size() == 2 && !readChecklist_) return ReadChecklist();
         left.empty() ? Serve() : Use(left.front()->Object());
     }
 
 private:
+    void ReadChecklist() {
+        player.Expect("the checklist's button");
+        readChecklist_ = player.Tap(SceneObject::Find("ChecklistButton"));
+    }
+
     void Use(Ref<SceneObject> icon) {
         if (Player::CanTouch(icon)) player.Reach("tool bar");
         if (const auto tool = icon->GetComponent<CollisionTriggerTool>()) {
@@ -63,6 +70,7 @@ private:
     void Serve() {
         player.Expect("the meal to be served");
         if (!view_->cupcakeParent->GetComponent<Collider2D>()->IsEnabled()) return;
+        if (SceneObject::FindComponent<AdsLoadingLayer>()) LogError("the pizza was asked for behind the ad");
         if (!offeredOutOfTurn_) return OfferSaladOutOfTurn();
 
         for (const auto& dish : {view_->pizzaParent, view_->saladParent, view_->cupcakeParent}) {
@@ -99,6 +107,7 @@ private:
 
     Ref<MakeFoodGameViewController> view_;
     std::vector<Ref<UIToolCompleteCheck>> order_;
+    bool readChecklist_ = false;
     bool offeredOutOfTurn_ = false;
 };
 PAVOLIA_SCRIPT(Level4Script, "Level4");

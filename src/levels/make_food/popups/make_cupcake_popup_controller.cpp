@@ -55,7 +55,7 @@ Routine MakeCupcakePopupController::Pour(Tool tool) {
     const Ref<SceneObject> tin = Take(tool);
     co_await tween::Move(tool->Object(), tin->Position() + kPouringOffset, 0.5f);
     bowl->Play(kBowlPours);
-    StartStep(PlayDoughSound());
+    StartStep(delayCallFunc(0.5f, [this] { StartLoop("Sounds/LV4/dough"); }));
     co_await PlayThrough(cupcakeBake, kCaseFills);
     StopLoop();
 
@@ -67,9 +67,9 @@ Routine MakeCupcakePopupController::Pour(Tool tool) {
     Offer(toolCupcakeBake, toolCupcakeBake->Position() + kWayToOven);
 }
 
-Routine MakeCupcakePopupController::PlayDoughSound() {
-    co_await Wait(0.5f);
-    StartLoop("Sounds/LV4/dough");
+Routine MakeCupcakePopupController::delayCallFunc(float delay, std::function<void()> callBack) {
+    co_await Wait(delay);
+    callBack();
 }
 
 Routine MakeCupcakePopupController::BakeCupcake(Tool tool) {
@@ -115,13 +115,12 @@ void MakeCupcakePopupController::ClearSecondBarContent() {
 }
 
 void MakeCupcakePopupController::ChangeCream(Ref<SceneObject> go) {
+    const int number = NumberOfIcon(go);
+    if (number < 1) return LogError("The icon '{}' names no cream", go->name);
     HideHint();
     doneButton->displayIndex = kDoneFrame;
-    const std::string number = go->name.substr(go->name.rfind('_') + 1);
-    StartRoutine(LoadSpriteAndReplace("Level4/cream/cream_" + number + ".png", cupcakeCream));
-    const auto page = LevelPageManager::Current();
-    page->SetSounds({"Vo/45", "Vo/46", "Vo/47"});
-    page->PlayRandomSound();
+    StartRoutine(LoadSpriteAndReplace(fmt::format("Level4/cream/cream_{}.png", number), cupcakeCream));
+    PraiseChoice();
 }
 
 void MakeCupcakePopupController::OnClickClose() {

@@ -39,7 +39,7 @@ public:
 
 private:
     Routine Pour(Tool tool);
-    Routine PlayDoughSound();
+    Routine delayCallFunc(float delay, std::function<void()> callBack);
     Routine BakeCupcake(Tool tool);
     Routine StartOven();
     void Brown() override;

@@ -53,7 +53,10 @@ Routine OvenPopUp::Bake(Ref<SceneObject> food) {
     PlayEffect("Sounds/LV4/ding");
     Sparkle(food);
     SwingDoor(true);
+    // At the bell a child reaches for the close button, which would throw the baked dish away.
+    Block();
     co_await Wait(1);
+    Unblock();
 }
 
 }  // namespace pavolia
