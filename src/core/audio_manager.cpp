@@ -46,10 +46,10 @@ void AudioManager::Describe(Type<AudioManager>& type) {
 
 void AudioManager::OnCreate() {
     if (!BecomeInstance()) return;
-    musicSource_ = GetComponent<AudioSource>();
-    if (musicSource_) return;
-    musicSource_ = Object()->AddComponent<AudioSource>();
-    musicSource_->loop = true;
+    m_musicAS = GetComponent<AudioSource>();
+    if (m_musicAS) return;
+    m_musicAS = Object()->AddComponent<AudioSource>();
+    m_musicAS->loop = true;
 }
 
 // One-shots are reaped here too, not by a timer, so that a pause does not cut them short.
@@ -60,10 +60,7 @@ void AudioManager::PhysicsTick() {
 }
 
 Ref<AudioSource> AudioManager::PlaySoundEffect(const std::string& resourcePath, float volume, float delay) {
-    if (SoundIsOff()) return nullptr;
-    auto clip = Resources::Load<AudioClip>(resourcePath);
-    if (!clip) LogWarning("Sound not found: {}", resourcePath);
-    return PlaySoundEffect(std::move(clip), volume, delay);
+    return SoundIsOff() ? nullptr : PlaySoundEffect(LoadSound(resourcePath), volume, delay);
 }
 
 Ref<AudioSource> AudioManager::PlaySoundEffect(Shared<AudioClip> clip, float volume, float delay) {
@@ -155,14 +152,14 @@ void AudioManager::PlayBgMusic(const std::string& resourcePath, bool isContinue)
 }
 
 void AudioManager::PlayBgMusic(Shared<AudioClip> clip, bool isContinue) {
-    if (isContinue && clip == musicSource_->clip && musicSource_->IsPlaying()) return;
-    musicSource_->Stop();
-    musicSource_->clip = std::move(clip);
-    musicSource_->Play();
+    if (isContinue && clip == m_musicAS->clip && m_musicAS->IsPlaying()) return;
+    m_musicAS->Stop();
+    m_musicAS->clip = std::move(clip);
+    m_musicAS->Play();
 }
 
 void AudioManager::StopBgMusic() {
-    musicSource_->Stop();
+    m_musicAS->Stop();
 }
 
 void AudioManager::StopAll(bool stopBgMusic) {
@@ -213,6 +210,12 @@ void AudioManager::StopWhere(const std::function<bool(const Sound&)>& condition)
         if (sound.source) sound.source->Object()->DestroyNow();
         return true;
     });
+}
+
+Shared<AudioClip> LoadSound(const std::string& path) {
+    auto clip = Resources::Load<AudioClip>(path);
+    if (!clip) LogWarning("Sound not found: {}", path);
+    return clip;
 }
 
 Ref<AudioSource> PlayEffect(const std::string& path, float delay) {

@@ -18,8 +18,8 @@ public:
     /// The master volume.
     float Volume() const { return AudioListener::Volume(); }
     void SetVolume(float volume) { AudioListener::SetVolume(volume); }
-    float BgMusicVolume() const { return musicSource_->volume; }
-    void SetBgMusicVolume(float volume) { musicSource_->volume = volume; }
+    float BgMusicVolume() const { return m_musicAS->volume; }
+    void SetBgMusicVolume(float volume) { m_musicAS->volume = volume; }
 
     // One-shot effects
 
@@ -80,11 +80,13 @@ private:
     const Sound* FindSound(std::string Sound::*key, const std::string& value) const;
     void StopWhere(const std::function<bool(const Sound&)>& condition);
 
-    Ref<AudioSource> musicSource_;
+    Ref<AudioSource> m_musicAS;
     std::vector<Sound> sounds_;
     Ref<SceneWatcher> sceneWatcher_;
 };
 
+/// None, and a warning, when the clip is missing.
+Shared<AudioClip> LoadSound(const std::string& path);
 /// A one-shot effect at full volume.
 Ref<AudioSource> PlayEffect(const std::string& path, float delay = 0);
 

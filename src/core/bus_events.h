@@ -7,6 +7,8 @@ namespace pavolia {
 inline constexpr char EVENT_SKIP_TEXT[] = "EVENT_SKIP_TEXT";
 /// (std::string text, float typingSeconds)
 inline constexpr char EVENT_SHOW_TIMELINE_TEXT[] = "EVENT_SHOW_TIMELINE_TEXT";
+/// A spoken line's `typingSeconds` are this much shorter than its voice.
+inline constexpr float kTypingLeadSeconds = 0.2f;
 inline constexpr char EVENT_HIDE_TIMELINE_TEXT[] = "EVENT_HIDE_TIMELINE_TEXT";
 /// (float seconds)
 inline constexpr char EVENT_HIDE_TIMELINE_TEXT_DELAY[] = "EVENT_HIDE_TIMELINE_TEXT_DELAY";

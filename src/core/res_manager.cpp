@@ -5,6 +5,7 @@
 
 #include "core/decimal.h"
 #include "core/streaming_read.h"
+#include "engine/graphics/background_load.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/type.h"
 
@@ -27,23 +28,21 @@ std::string LoadError(const Asset& asset) {
     return "ResManager>>>>> Load error :" + asset.url;
 }
 
-/// Gives an error text, or none. A missing texture is no error: its record is kept, empty.
-std::string LoadFromResources(Asset& asset) {
-    switch (asset.type) {
-        case AssetType::Sprite:
-            asset.sprite = Resources::Load<Sprite>(asset.url);
-            if (!asset.sprite) return LoadError(asset);
-            asset.texture = asset.sprite->texture;
-            break;
-        case AssetType::Texture2D:
-            asset.texture = Resources::Load<Texture>(asset.url);
-            break;
-        case AssetType::Sprites:
-            for (const auto& sprite : Sprite::LoadAll(asset.url)) asset.sprites[sprite->name] = sprite;
-            if (asset.sprites.empty()) return LoadError(asset);
-            break;
+/// A missing texture is no error: its record is kept, empty.
+Routine LoadFromResources(Shared<Asset> asset, std::string& error) {
+    if (asset->type == AssetType::Sprites) {
+        for (const auto& sprite : Sprite::LoadAll(asset->url)) asset->sprites[sprite->name] = sprite;
+        if (asset->sprites.empty()) error = LoadError(*asset);
+    } else if (asset->type == AssetType::Texture2D) {
+        co_await LoadInBackground(asset->url, asset->texture);
+    } else {
+        co_await LoadInBackground(asset->url, asset->sprite);
+        if (asset->sprite) {
+            asset->texture = asset->sprite->texture;
+        } else {
+            error = LoadError(*asset);
+        }
     }
-    return {};
 }
 
 /// The file counts y from the top, a sprite from the bottom. None unless the frame lies within the picture.
@@ -100,7 +99,7 @@ void ResManager::Describe(Type<ResManager>& type) {
         .Field("debug", &ResManager::debug);
 }
 
-std::string ResManager::streamingAssetPath() {
+std::string ResManager::PathUtil::streamingAssetPath() {
     return Content::StreamingDir();
 }
 
@@ -113,12 +112,12 @@ void ResManager::OnCreate() {
 
 void ResManager::PhysicsTick() {
     // One at a time, since an answer may add requests or end them all.
-    const auto isOver = [this](const Request& request) { return !loading_.contains(request.key); };
+    const auto isOver = [this](const Request& request) { return !m_LoadingAssets.contains(request.key); };
     for (auto over = std::ranges::find_if(waiting_, isOver); over != waiting_.end();
          over = std::ranges::find_if(waiting_, isOver)) {
         const Request request = std::move(*over);
         waiting_.erase(over);
-        if (const auto found = loaded_.find(request.key); found != loaded_.end()) request.Answer(found->second);
+        if (const auto found = m_LoadedKV.find(request.key); found != m_LoadedKV.end()) request.Answer(found->second);
     }
 }
 
@@ -126,7 +125,7 @@ void ResManager::LoadAsset(Shared<Asset> asset, Ref<Tracked> owner, OnAsset onLo
     Request request{KeyOf(asset->url, asset->path), owner, std::move(onLoaded)};
     if (const auto held = GetAsset(asset->url, asset->path)) {
         request.Answer(held);
-    } else if (loading_.insert(request.key).second) {
+    } else if (m_LoadingAssets.insert(request.key).second) {
         StartRoutine(Load(std::move(asset), std::move(request)));
     } else {
         waiting_.push_back(std::move(request));
@@ -146,8 +145,8 @@ void ResManager::LoadGroup(const AssetGroup& assetGroup, Ref<Tracked> owner,
 }
 
 Shared<Asset> ResManager::GetAsset(const std::string& url, AssetPath path) const {
-    const auto found = loaded_.find(KeyOf(url, path));
-    return found == loaded_.end() ? nullptr : found->second;
+    const auto found = m_LoadedKV.find(KeyOf(url, path));
+    return found == m_LoadedKV.end() ? nullptr : found->second;
 }
 
 void ResManager::DisposeAsset(const std::string& url, AssetPath path) {
@@ -158,36 +157,35 @@ void ResManager::DisposeAsset(Asset& asset) {
     asset.sprite = nullptr;
     asset.sprites.clear();
     asset.texture = nullptr;
-    loaded_.erase(KeyOf(asset.url, asset.path));
+    m_LoadedKV.erase(KeyOf(asset.url, asset.path));
 }
 
 void ResManager::DisposeAll(bool containCache) {
     StopAllRoutines();
-    currentCount_ = 0;
-    loading_.clear();
+    m_CurrentCount = 0;
+    m_LoadingAssets.clear();
     waiting_.clear();
-    for (const auto& [key, asset] : std::exchange(loaded_, {})) {
+    for (const auto& [key, asset] : std::exchange(m_LoadedKV, {})) {
         if (containCache || !asset->cached) DisposeAsset(*asset);
     }
 }
 
 Routine ResManager::Load(Shared<Asset> asset, Request request) {
-    while (currentCount_ >= maxLoadingCount) co_await NextFrame();
-    ++currentCount_;
+    while (m_CurrentCount >= maxLoadingCount) co_await NextFrame();
+    ++m_CurrentCount;
     std::string error;
     if (asset->path == AssetPath::Resources) {
-        if (asset->type != AssetType::Sprites) co_await NextFrame();
-        error = LoadFromResources(*asset);
+        co_await LoadFromResources(asset, error);
     } else if (asset->type == AssetType::Sprites) {
         co_await ReadAtlas(asset, error);
     } else {
         co_await ReadPicture(asset, error);
     }
-    --currentCount_;
-    loading_.erase(request.key);
+    --m_CurrentCount;
+    m_LoadingAssets.erase(request.key);
 
     if (error.empty()) {
-        loaded_[request.key] = asset;
+        m_LoadedKV[request.key] = asset;
         request.Answer(asset);
     } else if (debug) {
         LogError("{}", error);

@@ -51,14 +51,18 @@ public:
         Shared<Texture> texture;
     };
 
+    struct PathUtil {
+        /// With a closing slash.
+        static std::string streamingAssetPath();
+    };
+
     using AssetGroup = std::vector<Shared<Asset>>;
     using OnAsset = std::function<void(const Shared<Asset>&)>;
 
     static void Describe(Type<ResManager>& type);
 
     static bool IsInited() { return Existing(); }
-    /// With a closing slash.
-    static std::string streamingAssetPath();
+    static std::string streamingAssetPath() { return PathUtil::streamingAssetPath(); }
     static std::string ReverseBytes(const std::string& bytes) { return {bytes.rbegin(), bytes.rend()}; }
 
     /// `onLoaded` gets the loader's record, which is `asset` only for the first request of a path. It is not called
@@ -100,12 +104,12 @@ private:
     Routine ReadAtlas(Shared<Asset> asset, std::string& error);
     FileForms Forms() const;
 
-    std::map<std::string, Shared<Asset>> loaded_;
+    std::map<std::string, Shared<Asset>> m_LoadedKV;
     /// From the request to the end of the load.
-    std::set<std::string> loading_;
+    std::set<std::string> m_LoadingAssets;
     /// Requests for what another request is loading.
     std::vector<Request> waiting_;
-    int currentCount_ = 0;
+    int m_CurrentCount = 0;
 };
 
 }  // namespace pavolia

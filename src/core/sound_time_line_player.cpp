@@ -13,8 +13,6 @@ namespace {
 constexpr char kObjectName[] = "[SoundTimeLinePlayer]";
 /// How long after its time a row starts.
 constexpr float kRowLagSeconds = 0.1f;
-/// How much sooner than its voice a subtitle is complete.
-constexpr float kTypingLeadSeconds = 0.2f;
 
 void StartRow(const SoundTimeLinePlayer::TimeLineData& row) {
     const auto clip = Resources::Load<AudioClip>(row.filePath);
@@ -30,22 +28,22 @@ void StartRow(const SoundTimeLinePlayer::TimeLineData& row) {
 }  // namespace
 
 bool SoundTimeLinePlayer::TimeLineScheduler::Tick(float delta) {
-    if (isSkip_) return true;
+    if (_isSkip) return true;
     timeTick += Time::Delta() + delta;
-    if (!nowData_) {
-        if (queue_.empty()) return true;
-        nowData_ = std::move(queue_.front());
-        queue_.pop_front();
-        LogInfo("time line: {} {}", nowData_->timeLine, nowData_->filePath);
+    if (!_nowData) {
+        if (_timeLineQueue.empty()) return true;
+        _nowData = std::move(_timeLineQueue.front());
+        _timeLineQueue.pop_front();
+        LogInfo("time line: {} {}", _nowData->timeLine, _nowData->filePath);
     }
     // Taken off first, so that a listener that throws does not make the row start again in every frame.
-    if (timeTick - nowData_->timeLine > kRowLagSeconds) StartRow(*std::exchange(nowData_, std::nullopt));
+    if (timeTick - _nowData->timeLine > kRowLagSeconds) StartRow(*std::exchange(_nowData, std::nullopt));
     return false;
 }
 
 float SoundTimeLinePlayer::TimeLineScheduler::Skip() {
-    isSkip_ = true;
-    const float offset = nowData_ ? nowData_->timeLine - timeTick : 0;
+    _isSkip = true;
+    const float offset = _nowData ? _nowData->timeLine - timeTick : 0;
     LogInfo("Skip: {}", offset);
     return offset;
 }
@@ -57,7 +55,7 @@ void SoundTimeLinePlayer::Describe(Type<SoundTimeLinePlayer>& type) {
 }
 
 Ref<SoundTimeLinePlayer> SoundTimeLinePlayer::Instance() {
-    return instance_ ? instance_ : SceneObject::Create(kObjectName)->AddComponent<SoundTimeLinePlayer>();
+    return m_instance ? m_instance : SceneObject::Create(kObjectName)->AddComponent<SoundTimeLinePlayer>();
 }
 
 std::vector<SoundTimeLinePlayer::TimeLineData> SoundTimeLinePlayer::ReadVoiceData(const std::string& csvString) {
@@ -83,21 +81,21 @@ void SoundTimeLinePlayer::PlayTimeLine(const Shared<TextAsset>& csvText) {
 }
 
 void SoundTimeLinePlayer::StartVoiceTimeLine(const std::vector<TimeLineData>& datas) {
-    schedulers_.emplace_back(datas);
-    LogInfo("_schedulers: {}", schedulers_.size());
+    _schedulers.emplace_back(datas);
+    LogInfo("_schedulers: {}", _schedulers.size());
 }
 
 void SoundTimeLinePlayer::OnCreate() {
     Object()->name = kObjectName;
-    instance_ = this;
+    m_instance = this;
 }
 
 void SoundTimeLinePlayer::Tick() {
-    if (schedulers_.empty()) return;
-    const float offset = std::exchange(needSkip_, false) ? schedulers_.front().Skip() : 0;
-    for (auto scheduler = schedulers_.begin(); scheduler != schedulers_.end();) {
+    if (_schedulers.empty()) return;
+    const float offset = std::exchange(_needSkip, false) ? _schedulers.front().Skip() : 0;
+    for (auto scheduler = _schedulers.begin(); scheduler != _schedulers.end();) {
         if (scheduler->Tick(offset)) {
-            scheduler = schedulers_.erase(scheduler);
+            scheduler = _schedulers.erase(scheduler);
             LogInfo("_schedulers.Remove (scheduler);");
         } else {
             ++scheduler;

@@ -25,7 +25,7 @@ public:
     /// One running timeline. It starts its rows in the order given, one in a frame at most.
     class TimeLineScheduler {
     public:
-        explicit TimeLineScheduler(const std::vector<TimeLineData>& rows) : queue_(rows.begin(), rows.end()) {}
+        explicit TimeLineScheduler(const std::vector<TimeLineData>& rows) : _timeLineQueue(rows.begin(), rows.end()) {}
 
         /// Advances by the frame's time and `delta` more. True when it has finished.
         bool Tick(float delta);
@@ -35,9 +35,9 @@ public:
         float timeTick = 0;
 
     private:
-        std::deque<TimeLineData> queue_;
-        std::optional<TimeLineData> nowData_;
-        bool isSkip_ = false;
+        std::deque<TimeLineData> _timeLineQueue;
+        std::optional<TimeLineData> _nowData;
+        bool _isSkip = false;
     };
 
     static void Describe(Type<SoundTimeLinePlayer>& type);
@@ -51,17 +51,17 @@ public:
     void PlayTimeLine(const Shared<TextAsset>& csvText);
     void StartVoiceTimeLine(const std::vector<TimeLineData>& datas);
     /// Ends the first running timeline, and moves the others on by the time that this saves.
-    void Skip() { needSkip_ = true; }
+    void Skip() { _needSkip = true; }
 
 protected:
     void OnCreate() override;
     void Tick() override;
 
 private:
-    static inline Ref<SoundTimeLinePlayer> instance_;
+    static inline Ref<SoundTimeLinePlayer> m_instance;
 
-    std::list<TimeLineScheduler> schedulers_;
-    bool needSkip_ = false;
+    std::list<TimeLineScheduler> _schedulers;
+    bool _needSkip = false;
 };
 
 }  // namespace pavolia

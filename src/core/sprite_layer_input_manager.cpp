@@ -28,10 +28,10 @@ void SpriteLayerInputManager::OnFirstFrame() {
 
 void SpriteLayerInputManager::Tick() {
     // A press whose release went unseen, under a second finger for one, must not carry the next press through the UI.
-    if (Input::PointerPressed()) isTouchDown_ = false;
-    if (!isTouchDown_ && !Input::PointerPressed()) return;
+    if (Input::PointerPressed()) m_isTouchDown = false;
+    if (!m_isTouchDown && !Input::PointerPressed()) return;
 
-    const bool ignoresUI = !isCheckOnUI || (isTouchDown_ && isCheckMoveOnUI);
+    const bool ignoresUI = !isCheckOnUI || (m_isTouchDown && isCheckMoveOnUI);
     if (Input::TouchCount() > 1 || (!ignoresUI && InputUtil::CheckMouseOnUI())) return;
 
     if (Input::PointerPressed()) {
@@ -39,37 +39,37 @@ void SpriteLayerInputManager::Tick() {
     } else if (Input::PointerReleased()) {
         Release();
     }
-    if (isTouchDown_ && Input::PointerHeld()) Move();
+    if (m_isTouchDown && Input::PointerHeld()) Move();
 }
 
 void SpriteLayerInputManager::Press() {
-    isTouchDown_ = true;
-    pressTime_ = Time::RealNow();
-    event_ = {};
-    event_.pressPosition = event_.position = PointerInWorld();
-    event_.pressObject = ObjectAt(event_.position);
-    if (event_.pressObject) Send("OnDown");
+    m_isTouchDown = true;
+    m_touchTimeDelta = Time::RealNow();
+    m_event = {};
+    m_event.pressPosition = m_event.position = PointerInWorld();
+    m_event.pressObject = ObjectAt(m_event.position);
+    if (m_event.pressObject) Send("OnDown");
 }
 
 void SpriteLayerInputManager::Move() {
     const Vec3 position = PointerInWorld();
-    event_.detal = position - event_.position;
-    event_.position = position;
-    event_.pointerOnObject = ObjectAt(position);
+    m_event.detal = position - m_event.position;
+    m_event.position = position;
+    m_event.pointerOnObject = ObjectAt(position);
     Send("OnMove");
 }
 
 void SpriteLayerInputManager::Release() {
-    isTouchDown_ = false;
-    event_.position = PointerInWorld();
-    event_.pointerOnObject = ObjectAt(event_.position);
+    m_isTouchDown = false;
+    m_event.position = PointerInWorld();
+    m_event.pointerOnObject = ObjectAt(m_event.position);
 
-    const bool onObject = event_.pointerOnObject;
+    const bool onObject = m_event.pointerOnObject;
     // Losing the focus releases the pointer too, but that is no tap.
     const bool isTap =
-        Input::HasFocus() && Time::RealNow() - pressTime_ < clickDelta &&
-        glm::distance(event_.pressPosition, event_.position) < (onObject ? clickMoveValid : clickNoneMoveValid);
-    if (isTap && event_.pressObject == event_.pointerOnObject) Send(onObject ? "OnClick" : "OnClickNone");
+        Input::HasFocus() && Time::RealNow() - m_touchTimeDelta < clickDelta &&
+        glm::distance(m_event.pressPosition, m_event.position) < (onObject ? clickMoveValid : clickNoneMoveValid);
+    if (isTap && m_event.pressObject == m_event.pointerOnObject) Send(onObject ? "OnClick" : "OnClickNone");
     Send("OnUp");
 }
 
@@ -84,12 +84,12 @@ Ref<SceneObject> SpriteLayerInputManager::ObjectAt(Vec3 position) const {
 
 void SpriteLayerInputManager::Send(std::string_view message) {
     if (messageReceiver) {
-        messageReceiver->SendMessage(message, event_);
+        messageReceiver->SendMessage(message, m_event);
         return;
     }
-    if (event_.pointerOnObject) event_.pointerOnObject->SendMessage(message, event_);
-    if (event_.pressObject && event_.pressObject != event_.pointerOnObject) {
-        event_.pressObject->SendMessage(message, event_);
+    if (m_event.pointerOnObject) m_event.pointerOnObject->SendMessage(message, m_event);
+    if (m_event.pressObject && m_event.pressObject != m_event.pointerOnObject) {
+        m_event.pressObject->SendMessage(message, m_event);
     }
 }
 

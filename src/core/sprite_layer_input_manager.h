@@ -2,8 +2,6 @@
 // "OnClickNone". A receiver describes a method of that name that takes a `const TouchEvent&`.
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/component.h"
 
 namespace pavolia {
@@ -51,9 +49,10 @@ private:
     Ref<SceneObject> ObjectAt(Vec3 position) const;
     void Send(std::string_view message);
 
-    TouchEvent event_;
-    bool isTouchDown_ = false;
-    double pressTime_ = 0;
+    TouchEvent m_event;
+    bool m_isTouchDown = false;
+    /// The real time of the press.
+    double m_touchTimeDelta = 0;
 };
 
 }  // namespace pavolia

@@ -17,14 +17,10 @@ Routine Fetch(SpriteLoader::ResourceType type, std::string url, Shared<Texture>&
     texture = read.texture;
 }
 
-Shared<Sprite> WholeSprite(Shared<Texture> texture) {
-    return texture ? Sprite::Create(std::move(texture)) : nullptr;
-}
-
 }  // namespace
 
 Shared<Sprite> SpriteLoader::LoadSprite(const std::string& url) {
-    return WholeSprite(Resources::Load<Texture>(url));
+    return Sprite::Create(Resources::Load<Texture>(url));
 }
 
 Routine SpriteLoader::LoadTexture(ResourceType type, std::string url, Ref<SceneObject> object,
@@ -34,7 +30,7 @@ Routine SpriteLoader::LoadTexture(ResourceType type, std::string url, Ref<SceneO
     co_await Fetch(type, url, texture);
     if (object && texture) {
         if (const auto renderer = object->GetComponent<SpriteRenderer>()) {
-            renderer->sprite = WholeSprite(texture);
+            renderer->sprite = Sprite::Create(texture);
         } else {
             LogError("{} has no sprite renderer to show '{}'", object->Path(), url);
         }
@@ -46,14 +42,14 @@ Routine SpriteLoader::LoadTexture(ResourceType type, std::string url, Ref<Image>
                                   std::function<void()> callBack) {
     Shared<Texture> texture;
     co_await Fetch(type, url, texture);
-    if (iamge && texture) iamge->sprite = WholeSprite(texture);
+    if (iamge && texture) iamge->sprite = Sprite::Create(texture);
     if (callBack) callBack();
 }
 
 Routine SpriteLoader::LoadTexture(ResourceType type, std::string url, std::function<void(Shared<Sprite>)> callBack) {
     Shared<Texture> texture;
     co_await Fetch(type, url, texture);
-    if (callBack) callBack(WholeSprite(texture));
+    if (callBack) callBack(Sprite::Create(texture));
 }
 
 Routine SpriteLoader::LoadTexture(ResourceType type, std::string url, std::function<void(Shared<Texture>)> callBack) {

@@ -84,6 +84,7 @@ TEST_F(LoadingTest, ATransitionRaisesItsEventsInOrderAndBlocksInputThroughout) {
     EXPECT_THAT(
         times, ElementsAre(DoubleNear(2.55, 0.05), DoubleNear(5.6, 0.1), DoubleNear(5.6, 0.1), DoubleNear(7.85, 0.15)));
     EXPECT_EQ(openFrames, 0);
+    EXPECT_FALSE(Logged("no object tagged Canvas")) << "the scene in between needs none";
     EXPECT_FALSE(loading || Loading::current || InputUtil::isOnUI());
     EXPECT_TRUE(PageTakesTaps());
 }

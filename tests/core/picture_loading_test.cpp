@@ -119,6 +119,18 @@ TEST_F(ResManagerTest, LoadsFromTheResources) {
     EXPECT_THAT(TakeErrors(), ElementsAre("ResManager>>>>> Load error :No/folder"));
 }
 
+TEST_F(ResManagerTest, APictureLoadedInTheBackgroundIsTheOneEverybodyShares) {
+    const auto alone = Request("Loading/pearl", AssetType::Sprite, AssetPath::Resources);
+    const auto overtaken = Request("UI/star", AssetType::Texture2D, AssetPath::Resources);
+    EXPECT_FALSE(Resources::Held<Texture>("Loading/pearl"));
+    const auto atOnce = Resources::Load<Texture>("UI/star");
+    Step(2);
+    ASSERT_THAT(arrived, ElementsAre(alone, overtaken));
+    EXPECT_EQ(alone->sprite, Resources::Load<Sprite>("Loading/pearl"));
+    EXPECT_EQ(alone->texture, Resources::Load<Texture>("Loading/pearl"));
+    EXPECT_EQ(overtaken->texture, atOnce);
+}
+
 TEST_F(ResManagerTest, ANewSceneFreesWhatIsNotCachedAndEndsLoads) {
     const auto freed = Request("ui/a.png");
     const auto kept = Request("ui/b.png");

@@ -1,4 +1,6 @@
 #include "engine/audio/audio_source.h"
+#include "engine/graphics/display.h"
+#include "engine/scene/template.h"
 #include "engine/scene/type.h"
 #include "engine/system/clock.h"
 #include "platform/phone_test.h"
@@ -225,6 +227,15 @@ TEST_F(AdsTest, RequestsForKidsAreChildDirectedAndDebugOutputFollowsThePhone) {
     RunFor(2);
     EXPECT_FALSE(Logged("ShowAds"));
     EXPECT_EQ(TextOn("SimulatedToast"), "") << "a toast also goes while game time stands still";
+}
+
+TEST_F(AdsTest, AToastInLettersThatTheFontLacksIsDrawnWithoutAnError) {
+    Instantiate("MainCamera");
+    const Bitmap before = Display::ReadScreen();
+    Hub().internalSDk().makeToast("Banner广告加载成功！");
+    Step();
+    EXPECT_FALSE(std::ranges::equal(Display::ReadScreen().Bytes(), before.Bytes()));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(AdsTest, AMissingManagerOrLayerIsALoggedError) {

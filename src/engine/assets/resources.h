@@ -16,8 +16,20 @@ public:
     /// None when there is no such asset. An asset type offers `static Shared<T> Load(const std::string& path)`.
     template <class T>
     static Shared<T> Load(const std::string& path) {
-        if (auto held = FindHeld(typeid(T), path)) return std::static_pointer_cast<T>(held);
-        Shared<T> asset = T::Load(path);
+        if (auto held = Held<T>(path)) return held;
+        return Adopt(path, T::Load(path));
+    }
+
+    /// None unless something holds it now.
+    template <class T>
+    static Shared<T> Held(const std::string& path) {
+        return std::static_pointer_cast<T>(FindHeld(typeid(T), path));
+    }
+
+    /// Shares an asset that was read elsewhere, and gives the one to use: another may have been loaded meanwhile.
+    template <class T>
+    static Shared<T> Adopt(const std::string& path, Shared<T> asset) {
+        if (auto held = Held<T>(path)) return held;
         Remember(typeid(T), path, asset);
         return asset;
     }

@@ -19,7 +19,7 @@ public:
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture();
 
-    /// The baked picture `pictures/<path>.png`; null if it is missing or damaged.
+    /// The baked picture `pictures/<path>.png`; null if it is missing or damaged. Safe from any thread.
     static Shared<Texture> Load(const std::string& path);
     /// Null if the bytes are not a PNG or JPEG picture.
     static Shared<Texture> Decode(std::span<const std::uint8_t> file, bool readable = false);

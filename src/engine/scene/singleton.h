@@ -13,30 +13,30 @@ class Singleton : public Component {
 public:
     /// Made on first use.
     static Ref<T> Instance() {
-        if (!instance_) SceneObject::Create(SingletonName(typeid(T)))->template AddComponent<T>();
-        return instance_;
+        if (!m_instance) SceneObject::Create(SingletonName(typeid(T)))->template AddComponent<T>();
+        return m_instance;
     }
 
     /// None until something has made it.
-    static Ref<T> Existing() { return instance_; }
+    static Ref<T> Existing() { return m_instance; }
 
 protected:
     enum class Lives { AcrossScenes, WithItsScene };
 
     /// For `OnCreate`. When there is an instance already, this one destroys its object and the answer is no.
     bool BecomeInstance(Lives lives = Lives::AcrossScenes) {
-        if (instance_) {
+        if (m_instance) {
             Object()->DestroyNow();
             return false;
         }
-        instance_ = static_cast<T*>(this);
+        m_instance = static_cast<T*>(this);
         Object()->name = SingletonName(typeid(T));
         if (lives == Lives::AcrossScenes) Object()->KeepAcrossScenes();
         return true;
     }
 
 private:
-    static inline Ref<T> instance_;
+    static inline Ref<T> m_instance;
 };
 
 }  // namespace pavolia

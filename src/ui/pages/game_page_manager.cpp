@@ -1,5 +1,6 @@
 #include "ui/pages/game_page_manager.h"
 
+#include "core/audio_manager.h"
 #include "core/loading.h"
 #include "engine/animation/particle_system.h"
 #include "engine/audio/audio_source.h"
@@ -71,8 +72,8 @@ void GamePageManager::Praise() {
 
 void GamePageManager::PlayAudio(const std::string& path, bool addRandomCount) {
     if (addRandomCount) ++soundCount_;
-    const auto clip = Resources::Load<AudioClip>(path);
-    if (!clip) return LogWarning("Sound not found: {}", path);
+    const auto clip = LoadSound(path);
+    if (!clip) return;
     if (!voice_) voice_ = Object()->AddComponent<AudioSource>();
     voice_->PlayOneShot(clip);
 }

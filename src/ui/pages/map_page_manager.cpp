@@ -23,6 +23,7 @@ void MapPageManager::Describe(Type<MapPageManager>& type) {
 
 void MapPageManager::Init() {
     viewController->Init();
+    uiController->Init();
 }
 
 void MapPageManager::OnLoadingRemoved() {

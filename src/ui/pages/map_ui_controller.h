@@ -11,6 +11,8 @@ class MapUIController : public Component {
 public:
     static void Describe(Type<MapUIController>& type);
 
+    /// The buttons wait above the screen as the scene places them.
+    void Init() {}
     Routine ShowUI();
     void OnAudioChange(bool muted);
 

@@ -29,10 +29,6 @@ Routine Read(std::string url, Shared<Texture>& texture) {
     }
 }
 
-Shared<Sprite> SpriteOver(const Shared<Texture>& texture) {
-    return texture ? Sprite::Create(texture) : nullptr;
-}
-
 }  // namespace
 
 Routine PictureReplacer::LoadTexture(std::string url, TextureCallback callBack) {
@@ -40,13 +36,13 @@ Routine PictureReplacer::LoadTexture(std::string url, TextureCallback callBack) 
 }
 
 Routine PictureReplacer::LoadSpriteAndReplace(std::string url, Ref<SpriteRenderer> sr, TextureCallback callBack) {
-    const auto show = [sr](Shared<Texture> texture) { sr->sprite = SpriteOver(texture); };
+    const auto show = [sr](Shared<Texture> texture) { sr->sprite = Sprite::Create(texture); };
     return Replace(std::move(url), sr, show, std::move(callBack));
 }
 
 Routine PictureReplacer::LoadSpriteAndReplace(std::string url, Ref<Image> image, TextureCallback callBack) {
     const auto show = [image](Shared<Texture> texture) {
-        image->sprite = SpriteOver(texture);
+        image->sprite = Sprite::Create(texture);
         image->SetNativeSize();
     };
     return Replace(std::move(url), image, show, std::move(callBack));

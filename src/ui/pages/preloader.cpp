@@ -1,6 +1,7 @@
 #include "ui/pages/preloader.h"
 
 #include "core/streaming_read.h"
+#include "engine/graphics/background_load.h"
 #include "engine/scene/type.h"
 
 namespace pavolia {
@@ -16,22 +17,18 @@ bool Holds(const PictureTables& tables, const PreloadAsset& asset) {
     return asset.type == AssetType::Sprite ? holds(tables.loadedSprite) : holds(tables.loadedTexture2D);
 }
 
-void LoadResource(const PreloadAsset& asset, PictureTables& tables) {
-    switch (asset.type) {
-        case AssetType::Sprite:
-            tables.loadedSprite[asset.path] = Resources::Load<Sprite>(asset.path);
-            break;
-        case AssetType::Texture2D:
-            tables.loadedTexture2D[asset.path] = Resources::Load<Texture>(asset.path);
-            break;
-        case AssetType::Sprites: {
-            const auto sprites = Sprite::LoadAll(asset.path);
-            if (sprites.empty()) return LogError("There are no pictures in {}", asset.path);
-            for (const auto& sprite : sprites) tables.loadedSprite[asset.path + "/" + sprite->name] = sprite;
-            tables.loadedTexture2D[asset.path] = sprites.front()->texture;
-            break;
-        }
-    }
+void LoadFolder(const std::string& path, PictureTables& tables) {
+    const auto sprites = Sprite::LoadAll(path);
+    if (sprites.empty()) return LogError("There are no pictures in {}", path);
+    for (const auto& sprite : sprites) tables.loadedSprite[path + "/" + sprite->name] = sprite;
+    tables.loadedTexture2D[path] = sprites.front()->texture;
+}
+
+template <class Picture>
+Routine LoadResource(std::string path, std::map<std::string, Shared<Picture>>& table) {
+    Shared<Picture> picture;
+    co_await LoadInBackground(path, picture);
+    table[path] = picture;
 }
 
 Routine LoadStreaming(PreloadAsset asset, PictureTables& tables) {
@@ -83,10 +80,14 @@ Routine Preload(Ref<Component> owner, std::vector<PreloadAsset> assets, PictureT
     for (const PreloadAsset& asset : assets) {
         PictureTables& target = asset.cache ? cached : tables;
         if (Holds(target, asset)) continue;
-        if (asset.folder == AssetPath::Resources) {
-            LoadResource(asset, target);
-        } else {
+        if (asset.folder == AssetPath::StreamingAssets) {
             reads.push_back(owner->StartRoutine(LoadStreaming(asset, target)));
+        } else if (asset.type == AssetType::Sprite) {
+            reads.push_back(owner->StartRoutine(LoadResource(asset.path, target.loadedSprite)));
+        } else if (asset.type == AssetType::Texture2D) {
+            reads.push_back(owner->StartRoutine(LoadResource(asset.path, target.loadedTexture2D)));
+        } else {
+            LoadFolder(asset.path, target);
         }
     }
     for (const RoutineHandle& read : reads) co_await read;

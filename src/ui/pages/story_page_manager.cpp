@@ -106,7 +106,7 @@ void StoryPageManager::Skip() {
 }
 
 Routine StoryPageManager::ShowPage1() {
-    step_ = 1;
+    m_Step = 1;
     StartPageVoice(1);
     ShowSkip();
     Reveal(page1);
@@ -117,21 +117,21 @@ Routine StoryPageManager::ShowPage1() {
 }
 
 Routine StoryPageManager::ShowPage2() {
-    if (step_ >= 2) co_return;
+    if (m_Step >= 2) co_return;
     co_await TurnPage(2, page1, page2, page2Mat);
     co_await Wait(19);
     StartRoutine(ShowPage3());
 }
 
 Routine StoryPageManager::ShowPage3() {
-    if (step_ >= 3) co_return;
+    if (m_Step >= 3) co_return;
     co_await TurnPage(3, page2, page3, page3Mat);
     co_await Wait(11);
     StartRoutine(ShowPage4());
 }
 
 Routine StoryPageManager::ShowPage4() {
-    if (step_ >= 4) co_return;
+    if (m_Step >= 4) co_return;
     co_await TurnPage(4, page3, page4, page4Mat);
     co_await Wait(28);
     pearl->SetActive(true);
@@ -140,7 +140,7 @@ Routine StoryPageManager::ShowPage4() {
 }
 
 Routine StoryPageManager::TurnPage(int number, Ref<Armature> from, Ref<Armature> to, Shared<Material> material) {
-    step_ = number;
+    m_Step = number;
     StartPageVoice(number);
     HideSkipAndText();
     const TextureCallback show = [material](Shared<Texture> picture) { ShowOn(*material, picture); };

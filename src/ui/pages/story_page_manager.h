@@ -61,7 +61,7 @@ private:
 
     /// The materials are shared assets, so they get their own textures back.
     std::vector<std::pair<Shared<Material>, Shared<Texture>>> ownTextures_;
-    int step_ = 1;
+    int m_Step = 1;
 };
 
 }  // namespace pavolia

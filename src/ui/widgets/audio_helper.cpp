@@ -11,14 +11,6 @@ namespace pavolia {
 namespace {
 
 constexpr float kVoiceDelay = 0.3f;
-/// The subtitle is complete this long before its voice is.
-constexpr float kTypingLead = 0.2f;
-
-Shared<AudioClip> LoadVoice(const std::string& path) {
-    auto clip = Resources::Load<AudioClip>(path);
-    if (!clip) LogWarning("Sound not found: {}", path);
-    return clip;
-}
 
 }  // namespace
 
@@ -42,13 +34,13 @@ void AudioHelper::OnDeactivate() {
 
 float AudioHelper::PlaySoundEffectWithText(const std::string& resourcePath, const std::string& text, bool dirRight,
                                            Ref<Tracked> owner, std::function<void()> callBack) {
-    if (std::ranges::count(pending_, resourcePath, &Line::path) > 0) {
+    if (std::ranges::count(_soundEffectCallBack, resourcePath, &Line::path) > 0) {
         LogError("The line {} is being spoken already", resourcePath);
         return 0;
     }
     const int serial = ++linesSpoken_;
-    pending_.push_back({resourcePath, serial, owner, std::move(callBack)});
-    const Shared<AudioClip> clip = LoadVoice(resourcePath);
+    _soundEffectCallBack.push_back({resourcePath, serial, owner, std::move(callBack)});
+    const Shared<AudioClip> clip = LoadSound(resourcePath);
     if (!clip) {
         ExcuteCallBack(resourcePath);
         return 0;
@@ -56,7 +48,7 @@ float AudioHelper::PlaySoundEffectWithText(const std::string& resourcePath, cons
 
     AudioManager::Instance()->PlaySoundEffectWithCallBack(clip, 1, kVoiceDelay, this,
                                                           [this, serial] { OnVoiceEnded(serial); });
-    const float typingTime = clip->Length() - kTypingLead;
+    const float typingTime = clip->Length() - kTypingLeadSeconds;
     if (bottomText) {
         bottomText->ShowText(text, typingTime, dirRight);
     } else {
@@ -66,32 +58,32 @@ float AudioHelper::PlaySoundEffectWithText(const std::string& resourcePath, cons
 }
 
 float AudioHelper::PlaySoundEffect(const std::string& resourcePath, float volume, float delay) {
-    const Shared<AudioClip> clip = LoadVoice(resourcePath);
+    const Shared<AudioClip> clip = LoadSound(resourcePath);
     if (!clip) return 0;
     AudioManager::Instance()->PlaySoundEffect(clip, volume, delay);
     return clip->Length();
 }
 
 void AudioHelper::Skip() {
-    if (pending_.empty()) return;
-    const std::string path = pending_.front().path;
+    if (_soundEffectCallBack.empty()) return;
+    const std::string path = _soundEffectCallBack.front().path;
     AudioManager::Instance()->StopSoundEffect(path);
     ExcuteCallBack(path);
 }
 
 void AudioHelper::ExcuteCallBack(const std::string& key) {
-    const auto found = std::ranges::find(pending_, key, &Line::path);
-    if (found == pending_.end()) return;
+    const auto found = std::ranges::find(_soundEffectCallBack, key, &Line::path);
+    if (found == _soundEffectCallBack.end()) return;
     // Taken off first: the callback may speak the same line again.
     const Line line = std::move(*found);
-    pending_.erase(found);
+    _soundEffectCallBack.erase(found);
     if (line.owner && line.callBack) line.callBack();
 }
 
 // By serial and not by path, so that the end of a skipped voice does not cut short a later line of the same path.
 void AudioHelper::OnVoiceEnded(int serial) {
-    const auto line = std::ranges::find(pending_, serial, &Line::serial);
-    if (line != pending_.end()) ExcuteCallBack(line->path);
+    const auto line = std::ranges::find(_soundEffectCallBack, serial, &Line::serial);
+    if (line != _soundEffectCallBack.end()) ExcuteCallBack(line->path);
 }
 
 }  // namespace pavolia

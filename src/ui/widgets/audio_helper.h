@@ -43,7 +43,8 @@ private:
 
     void OnVoiceEnded(int serial);
 
-    std::vector<Line> pending_;
+    /// The pending lines, oldest first.
+    std::vector<Line> _soundEffectCallBack;
     int linesSpoken_ = 0;
 };
 

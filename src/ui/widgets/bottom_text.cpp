@@ -37,6 +37,7 @@ void BottomText::Describe(Type<BottomText>& type) {
         .Field("content", &BottomText::content)
         .Field("appearAnimation", &BottomText::appearAnimation)
         .Method("HideText", &BottomText::HideText)
+        .Method("HideTextDelay", &BottomText::HideTextDelay)
         .Method("NextClick", &BottomText::NextClick);
 }
 
@@ -63,7 +64,7 @@ void BottomText::Prepare() {
     if (btnNext) {
         btnNext->animable = false;
         btnNext->onTouchClick.Add(this, &BottomText::NextClick);
-        nextImage_ = btnNext->GetComponent<Image>();
+        _btnNextImage = btnNext->GetComponent<Image>();
         HideNext();
     }
     if (headIcon) {
@@ -73,7 +74,7 @@ void BottomText::Prepare() {
 }
 
 void BottomText::ShowText(const std::string& text, float animationTime, bool right) {
-    speakerOnRight_ = right;
+    _defaultDirection = right;
     ShowText(text, animationTime);
 }
 
@@ -137,17 +138,17 @@ void BottomText::NextClick() {
 }
 
 void BottomText::ShowNext() {
-    if (!nextImage_) return;
-    tween::Scale(nextImage_->Object(), 1, 0.7f).With(Ease::OutBack).Delay(0.5f).OnComplete(this, [this] {
-        nextImage_->raycastTarget = true;
+    if (!_btnNextImage) return;
+    tween::Scale(_btnNextImage->Object(), 1, 0.7f).With(Ease::OutBack).Delay(0.5f).OnComplete(this, [this] {
+        _btnNextImage->raycastTarget = true;
     });
 }
 
 void BottomText::HideNext() {
-    if (!nextImage_) return;
-    nextImage_->raycastTarget = false;
-    tween::Kill(nextImage_->Object());
-    nextImage_->Object()->SetLocalScale(0);
+    if (!_btnNextImage) return;
+    _btnNextImage->raycastTarget = false;
+    tween::Kill(_btnNextImage->Object());
+    _btnNextImage->Object()->SetLocalScale(0);
 }
 
 }  // namespace pavolia

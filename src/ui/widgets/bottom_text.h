@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "core/bus_events.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/tween/tween.h"
@@ -20,11 +19,6 @@ public:
     friend EnumNames<AppearAniamtion> NamesOf(AppearAniamtion) {
         return {{"MOVE", AppearAniamtion::MOVE}, {"SCALE", AppearAniamtion::SCALE}};
     }
-
-    static constexpr const char* EVENT_SKIP_TEXT = pavolia::EVENT_SKIP_TEXT;
-    static constexpr const char* EVENT_SHOW_TIMELINE_TEXT = pavolia::EVENT_SHOW_TIMELINE_TEXT;
-    static constexpr const char* EVENT_HIDE_TIMELINE_TEXT = pavolia::EVENT_HIDE_TIMELINE_TEXT;
-    static constexpr const char* EVENT_HIDE_TIMELINE_TEXT_DELAY = pavolia::EVENT_HIDE_TIMELINE_TEXT_DELAY;
 
     static void Describe(Type<BottomText>& type);
 
@@ -51,13 +45,14 @@ public:
 private:
     void Prepare();
     void OnTimelineText(const std::string& text, float animationTime) { ShowText(text, animationTime); }
-    float Side() const { return speakerOnRight_ ? 1.0f : -1.0f; }
+    float Side() const { return _defaultDirection ? 1.0f : -1.0f; }
     void ShowNext();
     void HideNext();
 
     bool prepared_ = false;
-    bool speakerOnRight_ = true;
-    Ref<Image> nextImage_;
+    /// Whether the speaker is on the right.
+    bool _defaultDirection = true;
+    Ref<Image> _btnNextImage;
     Tween drop_;
 };
 

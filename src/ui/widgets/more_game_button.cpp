@@ -55,11 +55,11 @@ void MoreGameAnim::Tick() {
     if (Input::TouchCount() > 1 || !Input::PointerPressed() || InputUtil::CheckMouseOnUI() || !IsInputHitMoregame())
         return;
     PlayEffect(kButtonSound);
-    if (!baseScale_) baseScale_ = Object()->LocalScale().x;
+    if (!_baseScale) _baseScale = Object()->LocalScale().x;
     tween::Kill(Object());
     Sequence(Object())
-        .Append(tween::Scale(Object(), *baseScale_ * (1 + changeScale), during / 2))
-        .Append(tween::Scale(Object(), Vec3(*baseScale_, *baseScale_, 1), during / 2));
+        .Append(tween::Scale(Object(), *_baseScale * (1 + changeScale), during / 2))
+        .Append(tween::Scale(Object(), Vec3(*_baseScale, *_baseScale, 1), during / 2));
 }
 
 }  // namespace pavolia

@@ -38,7 +38,7 @@ public:
     float during = 0.4f;
 
 private:
-    std::optional<float> baseScale_;
+    std::optional<float> _baseScale;
 };
 
 }  // namespace pavolia
