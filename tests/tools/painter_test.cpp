@@ -48,6 +48,22 @@ TEST_F(PainterTest, ALineHasThePensColourAndWidthAndRoundEnds) {
     EXPECT_THAT(Seen({0.5f, 0.5f}), LooksLike(kGreen));
 }
 
+TEST_F(PainterTest, PenAndEraserLeaveASoftEdgeHoweverSlowlyTheyMove) {
+    // The middle of a row of pixels lies half a pixel outside the pen.
+    const auto painter = AddPainter("paintType: DrawLine, brushScale: 20");
+    const auto alphaAt = [&](int y) { return painter->renderTexture()->Pixels().GetPixel(100, y).a; };
+    for (const bool erase : {false, true}) {
+        for (const float seconds : {0.05f, 1.0f}) {
+            painter->SetErase(erase);
+            painter->ResetCanvas();
+            Stroke({-0.4f, 0}, {0.4f, 0}, seconds);
+            EXPECT_EQ(alphaAt(119), erase ? 0 : 1);
+            EXPECT_NEAR(alphaAt(120), 0.5f, 0.05f);
+            EXPECT_EQ(alphaAt(121), erase ? 1 : 0);
+        }
+    }
+}
+
 TEST_F(PainterTest, ALineJustLeftOfTheCanvasNeedsDrawOutside) {
     const auto painter = AddPainter("paintType: DrawLine, brushScale: 20");
     for (const bool drawOutside : {false, true}) {

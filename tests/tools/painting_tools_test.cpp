@@ -123,6 +123,22 @@ TEST_F(PaintingToolTest, MakeUpStaysWhereItsPreviewShowedItAndReplacesWhatWasThe
     EXPECT_THAT(Seen({-0.5f, 0.5f}), LooksLike(kGreen));
 }
 
+TEST_F(PaintingToolTest, MakeUpPaintsItsSecondCanvasInStepWithItsOwnPicture) {
+    AddBarTool("Brush", kDrag + std::string("MakeupTool: {penTex: Paint/pen_round, painterCanvas: /Sheet, "
+                                            "sourceTex: flag, painterCanvas2: /Cheek, sourceTex2: red}"));
+    Start(Sheet("paintType: None") + "\n- {name: Cheek, position: [2.2, 0], components: {RenderTexturePainter: {}}}");
+    const auto expectPainted = [] {
+        EXPECT_THAT(Seen({0, 0.5f}), LooksLike(kGreen));
+        EXPECT_THAT(Seen({2.2f, 0.5f}), LooksLike(kRed));
+        EXPECT_THAT(Seen({2.2f, -0.5f}), LooksLike(kBlack));
+    };
+    DragAlongRow(3);
+    expectPainted();
+    Release();
+    EXPECT_FALSE(SceneObject::Find("temp paint canvas"));
+    expectPainted();
+}
+
 TEST_F(PaintingToolTest, AFinishedSpriteGoesBackAndCannotBeDraggedAgain) {
     Start(Sheet("sourceTexture: flag, isAutoInit: true") + R"(
 - name: Crayon

@@ -179,5 +179,21 @@ TEST_F(SpriteDragTest, TheDragToolStaysInItsZoneAndReportsOnlyMovement) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
+using SprayToolTest = StageTest;
+
+TEST_F(SprayToolTest, ATapOnTheCanSprays) {
+    Stage(R"(
+- name: Can
+  components:
+    CircleCollider2D: {}
+    SpriteTouch: {onClick: [{target: ., call: Play}]}
+    SprayTool: {particle: Mist}
+  children: [{name: Mist, components: {ParticleSystem: {playOnActivate: false}}}]
+)");
+    EXPECT_FALSE(Get<ParticleSystem>("Mist")->IsPlaying());
+    Tap("Can");
+    EXPECT_TRUE(Get<ParticleSystem>("Mist")->IsPlaying());
+}
+
 }  // namespace
 }  // namespace pavolia

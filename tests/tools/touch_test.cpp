@@ -1,4 +1,5 @@
 #include "core/messenger.h"
+#include "engine/canvas/image.h"
 #include "engine/input/input.h"
 #include "support/stage_test.h"
 #include "tools/drag/handle_target.h"
@@ -123,6 +124,24 @@ TEST_F(TouchToolsTest, ATargetLosesItsArrowAndARevealHappensOnce) {
     target->ShowArrow();
     EXPECT_FALSE(target->arrow);
     EXPECT_FALSE(Find("Smoke")->IsActive());
+}
+
+TEST_F(TouchToolsTest, TheIconAidsDriftLeftAndMakeGreyToggleIcons) {
+    Stage(R"(
+- {name: Drifter, components: {DisplayIcon: {}}}
+- name: Icons
+  components: {Canvas: {}, TestChangeName: {targetIcons: ., startChange: true}}
+  children:
+    - name: Button
+      children:
+        - {name: ToggleIcon, components: {Image: {}}}
+        - {name: Icon, components: {Image: {sprite: Paint/pen_round}}}
+)");
+    EXPECT_EQ(Find("Icon")->SiblingIndex(), 0);
+    EXPECT_EQ(Find("ToggleIcon")->Size(), Vec2(64));
+    EXPECT_EQ(Get<Image>("ToggleIcon")->color.r, 0.5f);
+    RunFor(1);
+    EXPECT_NEAR(Find("Drifter")->Position().x, -2, 0.1f);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "tools/drag/tool_icon_button.h"
 #include "tools/drag/ui_tool_complete_check.h"
 #include "ui/widgets/page_view.h"
+#include "ui/widgets/ui_touch_scale.h"
 
 namespace pavolia {
 namespace {
@@ -208,6 +209,44 @@ TEST_F(ToolBarTest, TargetsAreOnOnlyDuringTheDragAndCountedOffOnce) {
     EXPECT_THAT(heard, ElementsAre("finished"));
 }
 
+TEST_F(ToolBarTest, ACircleOrATurnedBoxReachesTargetsThatThePointMisses) {
+    using enum TriggerType;
+    struct Case {
+        TriggerType type;
+        float degrees;
+        Vec2 point;
+        bool hovers;
+    };
+    // The jam is a circle of radius 0.5 around (1, 1).
+    const Case cases[] = {
+        {Point, 0, {1, 2.3f}, false}, {Circle, 0, {1, 2.3f}, true}, {Circle, 0, {-0.2f, 2.2f}, false},
+        {Range, 0, {-1, 1}, true},    {Range, 0, {1, 3}, false},    {Range, 90, {1, 3}, true},
+    };
+    Listen(tool->onHoverCollisionsEvt, "hover");
+    drag->triggerRange = {1.7f, 0.1f};
+    for (const auto& [type, degrees, point, hovers] : cases) {
+        drag->triggerType = type;
+        drag->dragChangeRotate = degrees;
+        Carry("Towel", ScreenPoint(point));
+        heard.clear();
+        MoveTo(ScreenPoint(point) + Vec2(1, 0));
+        EXPECT_EQ(!heard.empty(), hovers) << point.x << ", " << point.y;
+        Release();
+        RunFor(0.6f);
+    }
+}
+
+TEST_F(ToolBarTest, ItIsMirroredFromTheLeftEdgeUntilItReachesTheRightOne) {
+    tool->canEdgeFlip = true;
+    tool->tool_default_Image = Find("Tip")->AddComponent<Image>();
+    Press(ScreenPoint("Towel"));
+    for (const auto& [x, facing] : {std::pair(25, 1), {15, -1}, {740, -1}, {755, 1}}) {
+        Slide(Vec2(x, 900));
+        EXPECT_EQ(Find("Tip")->LocalScale().x, facing) << x;
+        EXPECT_EQ(Find("InUse")->LocalScale().x, facing) << x;
+    }
+}
+
 TEST_F(ToolBarTest, TheLoopSoundsOnlyWhileTheToolIsOutAndTheVoiceOnlyOnce) {
     tool->dragingToolSoundPath = "UI/button_common";
     tool->startDragVoicePath = "UI/loading";
@@ -265,10 +304,26 @@ TEST_F(ToolBarTest, IconsReportATapOrTheirToggleTurningOn) {
     Listen(Get<ToolIconButton>("Tab")->onClickEvent, "tab");
     for (const char* name : {"Icon", "Tab", "Tab", "Icon"}) Tap(name);
     EXPECT_THAT(heard, ElementsAre("icon", "tab", "icon"));
+}
 
-    const auto dragless = Find("Icon")->AddComponent<UIToolCompleteCheck>();
-    dragless->SetTouchEnable(false);
-    EXPECT_FALSE(dragless->touchEnable);
+TEST_F(ToolBarTest, AButtonWithoutADragShakesOnlyWhileItIsClosedOrDone) {
+    const auto icon = Find("Icon");
+    icon->AddComponent<UITouchScale>();
+    const auto gate = icon->AddComponent<UIToolCompleteCheck>();
+    const auto shakes = [&] {
+        Tap("Icon");
+        const bool moved = icon->AnchoredPosition() != Vec2(0, 200);
+        RunFor(0.6f);
+        EXPECT_THAT(icon->AnchoredPosition(), IsAt(0, 200));
+        return moved;
+    };
+    Step();
+    EXPECT_FALSE(shakes());
+    gate->SetTouchEnable(false);
+    EXPECT_TRUE(shakes());
+    gate->SetComplete();
+    gate->SetTouchEnable(true);
+    EXPECT_TRUE(shakes());
 }
 
 TEST_F(ToolBarTest, ASidewaysSwipeOnAToolTurnsThePagedBarAndAPullTakesTheToolOut) {

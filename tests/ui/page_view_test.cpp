@@ -52,6 +52,23 @@ TEST_F(PageViewTest, AFlickOrMoreThanHalfAViewTurnsOnePage) {
     ExpectToSettleOn(2);
 }
 
+TEST_F(PageViewTest, AVerticalViewTurnsToThePageBelowWhenPushedUp) {
+    view->horizontal = false;
+    view->vertical = true;
+    view->content->SetAnchors({0.5f, 1}, {0.5f, 1});
+    view->content->SetSize({400, 1200});
+    for (const auto& page : view->content->Children()) page->SetAnchoredPosition({0, -400 * page->SiblingIndex()});
+    view->Init();
+    const std::tuple<Vec2, float, int> swipes[] = {
+        {{0, 70}, 0.1f, 1}, {{-300, 0}, 0.1f, 1}, {{0, 160}, 0.5f, 1}, {{0, 240}, 0.5f, 2}, {{0, -70}, 0.1f, 1}};
+    for (const auto& [way, seconds, page] : swipes) {
+        Drag(At(0, 0), At(0, 0) + way, seconds);
+        RunFor(1);
+        EXPECT_EQ(view->currentPage(), page);
+        EXPECT_EQ(view->content->AnchoredPosition().y, 400 * page);
+    }
+}
+
 TEST_F(PageViewTest, JumpsAtOnceAndRefusesPagesThatAreNotThere) {
     Listen(view->onPageChange, "change");
     Listen(view->onScrollOver, "over");

@@ -189,11 +189,11 @@ void BaseTool::OnPointerClick(PointerEvent& event) {
 }
 
 void BaseTool::OnBeginDrag(PointerEvent& event) {
-    if (!std::exchange(swiping, true) && pageView) pageView->OnBeginDrag(event);
+    if (!std::exchange(m_isDown, true) && pageView) pageView->OnBeginDrag(event);
 }
 
 void BaseTool::OnDrag(PointerEvent& event) {
-    if (!swiping) return;
+    if (!m_isDown) return;
     m_isDragTool = drager() && drager()->isDragging();
     if (!m_isDragTool && pageView) pageView->OnDrag(event);
 }
@@ -204,7 +204,7 @@ void BaseTool::OnEndDrag(PointerEvent& event) {
     } else if (pageView) {
         pageView->OnEndDrag(event);
     }
-    swiping = false;
+    m_isDown = false;
 }
 
 void BaseTool::SettleToolBar() {
@@ -218,7 +218,7 @@ bool BaseTool::DragValidCheck(const PointerEvent& event) {
 }
 
 void BaseTool::SetDragEnable(bool enable) {
-    if (!enable) swiping = false;
+    if (!enable) m_isDown = false;
     const Ref<UIDrag> drag = drager();
     if (!drag) return;
     drag->SetCanDrag(enable);

@@ -97,7 +97,8 @@ private:
     Vec3 restingScale{1};
     float restingRotation = 0;
     std::string draggingSoundHandle;
-    bool swiping = false;
+    /// A swipe on the tool is under way.
+    bool m_isDown = false;
 };
 
 }  // namespace pavolia

@@ -65,12 +65,12 @@ void Drag::OnFirstFrame() {
 }
 
 void Drag::OnDeactivate() {
-    interrupted = interrupted || (down && lifted);
-    down = dragging = false;
+    interrupted = interrupted || (m_isDown && lifted);
+    m_isDown = m_isDragging = false;
 }
 
 void Drag::SetCanDrag(bool can) {
-    mayDrag = can;
+    m_canDrag = can;
     if (!can) LetGo();
 }
 
@@ -93,7 +93,7 @@ void Drag::PickUp(std::optional<float> growSeconds) {
     // Grabbed again before it has shrunk back, it would otherwise grow with every grab.
     for (const Tween& step : std::exchange(homing, {})) step.Complete();
     tween::Kill(target);
-    damping = kFirstDamping;
+    m_dragMoveDamp = kFirstDamping;
     interrupted = false;
     everDragged = true;
     if (!std::exchange(lifted, true)) {
@@ -108,8 +108,8 @@ void Drag::PickUp(std::optional<float> growSeconds) {
 }
 
 void Drag::Follow(Vec3 goal) {
-    damping = std::min(damping + kDampingGain, 1.0f);
-    Target()->SetPosition(Lerp(Target()->Position(), goal, damping));
+    m_dragMoveDamp = std::min(m_dragMoveDamp + kDampingGain, 1.0f);
+    Target()->SetPosition(Lerp(Target()->Position(), goal, m_dragMoveDamp));
 }
 
 void Drag::Relax() {
@@ -125,9 +125,9 @@ void Drag::DropInPlace() {
 }
 
 void Drag::PrepareWayBack() {
-    if (!everDragged && !backing) RememberHome();
+    if (!everDragged && !m_isBacking) RememberHome();
     LetGo();
-    backing = true;
+    m_isBacking = true;
     arrival.Kill();
 }
 
@@ -180,7 +180,7 @@ void Drag::Arrive(DragBackEffect effect) {
         Target()->Destroy();
     } else {
         PutHome();
-        backing = false;
+        m_isBacking = false;
     }
     OnWayBackOver(effect);
 }

@@ -20,10 +20,10 @@ public:
     static void Describe(Type<Drag>& type);
 
     /// The finger holds the target and moves it.
-    bool isDragging() const { return down && dragging; }
+    bool isDragging() const { return m_isDown && m_isDragging; }
     /// On its way back.
-    bool isBacking() const { return backing; }
-    bool canDrag() const { return mayDrag; }
+    bool isBacking() const { return m_isBacking; }
+    bool canDrag() const { return m_canDrag; }
     /// False also lets go of the target, which stays where it is until it is sent back.
     void SetCanDrag(bool can);
 
@@ -96,7 +96,7 @@ protected:
     /// Tweens away what `dragChangeScale` and `dragChangeRotate` did.
     void Relax();
     void DropInPlace();
-    void LetGo() { down = dragging = interrupted = false; }
+    void LetGo() { m_isDown = m_isDragging = interrupted = false; }
     /// Call it before `StartWayBack`, and before telling anyone.
     void PrepareWayBack();
     void StartWayBack(DragBackEffect effect, float seconds);
@@ -106,9 +106,9 @@ protected:
     void TellOthers(std::span<const Ref<Collider2D>> hits, const std::string& message) const;
 
     Pose home;
-    bool down = false;
-    bool dragging = false;
-    bool mayDrag = true;
+    bool m_isDown = false;
+    bool m_isDragging = false;
+    bool m_canDrag = true;
     /// Picked up, and neither dropped nor back yet.
     bool lifted = false;
     /// Switched off while held, so it has missed the release.
@@ -121,8 +121,8 @@ private:
 
     Pose initial;
     bool everDragged = false;
-    bool backing = false;
-    float damping = 0;
+    bool m_isBacking = false;
+    float m_dragMoveDamp = 0;
     /// The tweens that take the target to its dragged pose, and to its resting pose.
     std::vector<Tween> growing, homing;
     Tween arrival;

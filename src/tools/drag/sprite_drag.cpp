@@ -40,19 +40,19 @@ void SpriteDragBase::OnFirstFrame() {
 
 void SpriteDragBase::Tick() {
     // The release is never filtered: a second finger or a closed gate must not leave the sprite in the air.
-    if (interrupted || (down && !Input::PointerHeld())) return Release(dragging || interrupted);
+    if (interrupted || (m_isDown && !Input::PointerHeld())) return Release(m_isDragging || interrupted);
     if (!TakesTouches() || Input::TouchCount() > 1) return;
-    if (down) {
+    if (m_isDown) {
         Hold();
     } else if (Input::PointerPressed() && TakesPress()) {
-        down = true;
+        m_isDown = true;
         pressTime = Time::RealNow();
         pressPosition = Input::PointerPosition();
     }
 }
 
 void SpriteDragBase::OnAppFocus(bool focused) {
-    if (!focused && dragging) Release(true);
+    if (!focused && m_isDragging) Release(true);
 }
 
 bool SpriteDragBase::TakesPress() const {
@@ -69,10 +69,10 @@ Vec3 SpriteDragBase::FingerPoint() const {
 }
 
 void SpriteDragBase::Begin() {
-    mayDrag = DragValidCheckEvent.Ask();
-    if (!mayDrag) return;
+    m_canDrag = DragValidCheckEvent.Ask();
+    if (!m_canDrag) return;
     Announce(Moment::PrevBegin);
-    dragging = true;
+    m_isDragging = true;
     const bool grows = dragChangeScale != 1 && dragChangeScale != 0;
     PickUp(grows ? std::optional(kGrowSeconds) : std::nullopt);
     SetRaised(true);
@@ -81,8 +81,8 @@ void SpriteDragBase::Begin() {
 }
 
 void SpriteDragBase::Hold() {
-    if (!dragging) Begin();
-    if (!dragging || !Moves()) return;
+    if (!m_isDragging) Begin();
+    if (!m_isDragging || !Moves()) return;
     Follow(FingerPoint() + (isDragOriginPoint ? Vec3(dragOffset, 0) : grabOffset));
     if (sendHoverEvent) {
         const Physics2D::Hits hits = HitsUnderTrigger();
@@ -107,7 +107,7 @@ void SpriteDragBase::Release(bool endsDrag) {
 }
 
 void SpriteDragBase::BackPosition(DragBackEffect effect, float seconds) {
-    const bool endsDrag = dragging;
+    const bool endsDrag = m_isDragging;
     PrepareWayBack();
     Announce(Moment::TweenStart);
     if (IsTweened(effect)) SetSuspended(true);
@@ -122,7 +122,7 @@ void SpriteDragBase::OnWayBackOver(DragBackEffect effect) {
 
 void SpriteDragBase::SetSuspended(bool suspend) {
     suspended = suspend;
-    mayDrag = !suspend;
+    m_canDrag = !suspend;
     SetEnabled(!suspend);
 }
 
@@ -170,7 +170,7 @@ void SpriteDrag::BackPosition(DragBackEffect effect, float seconds) {
 }
 
 void SpriteDrag::PauseDragState() {
-    if (!dragging) return;
+    if (!m_isDragging) return;
     SetCanDrag(false);
     SetEnabled(false);
     paused = true;
@@ -179,7 +179,7 @@ void SpriteDrag::PauseDragState() {
 void SpriteDrag::ResumeDragState() {
     if (!std::exchange(paused, false)) return;
     SetEnabled(true);
-    dragging = mayDrag = true;
+    m_isDragging = m_canDrag = true;
 }
 
 void SpriteDrag::EndDragAndBackPosition() {

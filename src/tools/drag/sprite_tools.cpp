@@ -124,7 +124,7 @@ void SpriteCollisionTriggerTool::OnToolHoverOut() {
 void SpriteCollisionTriggerTool::OnEndDragAction(Ref<SpriteDrag> dragged) {
     SpriteTool::OnEndDragAction(dragged);
     SetAllEnabled(cols, false);
-    hovered = nullptr;
+    if (hovered) OnToolHoverOut();
     onEndDrag.Raise();
 }
 

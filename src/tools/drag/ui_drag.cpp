@@ -33,8 +33,8 @@ void UIDrag::OnFirstFrame() {
 
 void UIDrag::OnPointerDown(PointerEvent& event) {
     if (isBacking() || !dragOnPointerDown) return;
-    pressAccepted = DragValidCheckEvent.Ask(event);
-    if (!pressAccepted) return;
+    m_dragValid = DragValidCheckEvent.Ask(event);
+    if (!m_dragValid) return;
     OnBeginDrag(event);
     event.dragging = true;
     OnDrag(event);
@@ -42,25 +42,25 @@ void UIDrag::OnPointerDown(PointerEvent& event) {
 
 void UIDrag::OnBeginDrag(PointerEvent& event) {
     if (isBacking()) return;
-    if (!dragOnPointerDown) pressAccepted = true;
-    if (!IsEnabled() || down || !mayDrag || !pressAccepted || !DragValidCheckEvent.Ask(event)) return;
+    if (!dragOnPointerDown) m_dragValid = true;
+    if (!IsEnabled() || m_isDown || !m_canDrag || !m_dragValid || !DragValidCheckEvent.Ask(event)) return;
 
     OnPrevBeginDragAction.Raise(this, &event);
-    down = true;
+    m_isDown = true;
     PickUp(dragChangeScale != 0 ? std::optional(kGrowSeconds) : std::nullopt);
-    grabOffset = Target()->Position() - FingerPoint(event);
+    m_touchDownTargetOffset = Target()->Position() - FingerPoint(event);
     MoveUnderDraggingParent();
     OnBeginDragAction.Raise(this, &event);
 }
 
 void UIDrag::OnDrag(PointerEvent& event) {
-    if (!IsEnabled() || !down) return;
+    if (!IsEnabled() || !m_isDown) return;
     MoveUnderDraggingParent();
     if (event.dragging) {
         if (!MoveValidCheckEvent.Ask(event)) return;
-        dragging = true;
+        m_isDragging = true;
         dragTargetWorldPos = FingerPoint(event) + Vec3(dragOffset / kPixelsPerUnit, 0);
-        if (!isDragOriginPoint) dragTargetWorldPos += grabOffset;
+        if (!isDragOriginPoint) dragTargetWorldPos += m_touchDownTargetOffset;
         if (sendHoverEvent && !SendHits(onHoverMethodName)) Object()->SendMessage(onHoverOutMethodName);
     }
     OnDragAction.Raise(this, &event);
@@ -87,9 +87,9 @@ void UIDrag::OnAppFocus(bool focused) {
 }
 
 void UIDrag::Release(const PointerEvent* event) {
-    if (!IsEnabled() || !down) return;
+    if (!IsEnabled() || !m_isDown) return;
     LetGo();
-    pressAccepted = false;
+    m_dragValid = false;
     Relax();
     if (sendHoverEvent) SendHits(onDropMethodName);
     // A drop handler may have sent it back already.
@@ -104,7 +104,7 @@ void UIDrag::PutDown(const PointerEvent* event) {
 
 void UIDrag::BackPosition(DragBackEffect effect, float seconds) {
     PrepareWayBack();
-    pressAccepted = false;
+    m_dragValid = false;
     OnTweenStartAction.Raise(this);
     OnEndDragAction.Raise(this, nullptr);
     StartWayBack(effect, seconds);
@@ -117,8 +117,8 @@ void UIDrag::OnWayBackOver(DragBackEffect) {
 
 void UIDrag::RememberHome() {
     Drag::RememberHome();
-    homeParent = Target()->Parent();
-    homeIsRoot = !homeParent;
+    m_parent = Target()->Parent();
+    homeIsRoot = !m_parent;
     homeIndex = Target()->SiblingIndex();
 }
 
@@ -146,7 +146,7 @@ void UIDrag::MoveUnderDraggingParent() {
 }
 
 void UIDrag::ReturnToParent() {
-    if (!HomeIsGone() && Target()->Parent() != homeParent) Target()->SetParent(homeParent);
+    if (!HomeIsGone() && Target()->Parent() != m_parent) Target()->SetParent(m_parent);
 }
 
 bool UIDrag::SendHits(const std::string& message) {

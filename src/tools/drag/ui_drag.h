@@ -15,7 +15,7 @@ public:
 
     static void Describe(Type<UIDrag>& type);
 
-    Ref<SceneObject> prevParent() const { return homeParent; }
+    Ref<SceneObject> prevParent() const { return m_parent; }
     using Drag::BackPosition;
     void BackPosition(DragBackEffect effect, float seconds) override;
     void SetDefaultIndex() { Target()->SetSiblingIndex(initialIndex); }
@@ -62,19 +62,19 @@ private:
     Vec3 FingerPoint(const PointerEvent& event) const;
     void FindDraggingParent();
     void MoveUnderDraggingParent();
-    bool HomeIsGone() const { return !homeParent && !homeIsRoot; }
+    bool HomeIsGone() const { return !m_parent && !homeIsRoot; }
     void ReturnToParent();
     /// Tells whether anything is under the trigger.
     bool SendHits(const std::string& message);
     void Release(const PointerEvent* event);
     void PutDown(const PointerEvent* event);
 
-    Ref<SceneObject> homeParent;
+    Ref<SceneObject> m_parent;
     bool homeIsRoot = false;
     int homeIndex = 0;
     int initialIndex = 0;
-    Vec3 grabOffset{0};
-    bool pressAccepted = false;
+    Vec3 m_touchDownTargetOffset{0};
+    bool m_dragValid = false;
 };
 
 /// Refuses the moves of the `UIDrag` beside it that go below a world height.

@@ -107,6 +107,7 @@ void RenderTexturePainter::Init() {
     CreateCanvasMat();
     CreateQuad(m_canvasMat);
     CreatePenMat();
+    m_rimMat = std::make_shared<Material>(Resources::Load<Shader>("PaintRim"));
     isShowSource ? FillCanvas() : ResetCanvas();
 }
 
@@ -150,7 +151,7 @@ void RenderTexturePainter::CreateQuad(Shared<Material> material) {
 
 void RenderTexturePainter::Dispose() {
     m_rt = nullptr;
-    m_canvasMat = m_penMat = nullptr;
+    m_canvasMat = m_penMat = m_rimMat = nullptr;
     EndDraw();
     // At once, so that an `Init` in the same frame does not adopt a renderer that is about to go.
     if (const auto quad = GetComponent<MeshRenderer>()) quad->DestroyNow();
@@ -270,8 +271,11 @@ const char* RenderTexturePainter::StrokeObstacle() const {
 void RenderTexturePainter::Drawing(Vec2 screenPos, Ref<Camera> camera, bool drawOutside) {
     if (const char* obstacle = StrokeObstacle()) return LogError("{}: cannot draw {}", Object()->Path(), obstacle);
     const Vec2 current = UvToPixel(ScreenToUv(screenPos, camera));
-    const Vec2 previous = std::exchange(m_isDrawing, true) ? m_prevMousePosition : current;
-    m_prevMousePosition = current;
+    if (!std::exchange(m_isDrawing, true)) {
+        m_prevMousePosition = current;
+        m_hasRim = false;
+    }
+    const Vec2 previous = std::exchange(m_prevMousePosition, current);
 
     if (paintType == PaintType::DrawColorfulLine) DriftPenColor();
     if (DrawsLines() || useVectorGraphic) m_penMat->SetColor(penColor);
@@ -309,6 +313,30 @@ void RenderTexturePainter::VectorGraphicDraw(Vec2 from, Vec2 to, bool drawOutsid
     const std::array body{PenVertex(from + across), PenVertex(from - across), PenVertex(to - across),
                           PenVertex(to + across)};
     m_rt->DrawQuads(body, m_penMat.get());
+    if (HasSmoothPen()) DrawRim(from, to, radius);
+}
+
+bool RenderTexturePainter::HasSmoothPen() const {
+    // A raised cutoff is how a tool asks an eraser for a hard edge.
+    return penColor.a >= 1 && (m_isEraser ? m_penMat->GetFloat(Cutoff) <= kPenCutoff : DrawsLines());
+}
+
+void RenderTexturePainter::DrawRim(Vec2 from, Vec2 to, float radius) {
+    const float length = glm::distance(from, to);
+    m_rimMat->SetBlend(m_isEraser ? BlendFactor::Zero : BlendFactor::One, BlendFactor::OneMinusSrcAlpha);
+    m_rimMat->SetColor(penColor);
+    m_rimMat->SetFloat("_Length", length);
+    m_rimMat->SetFloat("_Radius", radius);
+    m_rimMat->SetFloat("_Joined", std::exchange(m_hasRim, true));
+
+    const Vec2 along = (to - from) / length;
+    const auto corner = [&](float x, float y) {
+        return Vertex{from + along * x + Vec2(-along.y, along.x) * y, {x, y}, kWhite};
+    };
+    const float reach = radius + 1;
+    const std::array quad{corner(-reach, reach), corner(-reach, -reach), corner(length + reach, -reach),
+                          corner(length + reach, reach)};
+    m_rt->DrawQuads(quad, m_rimMat.get());
 }
 
 void RenderTexturePainter::LerpDraw(Vec2 from, Vec2 to, bool drawOutside) {

@@ -124,6 +124,9 @@ private:
     const char* StrokeObstacle() const;
     void DriftPenColor();
     void VectorGraphicDraw(Vec2 from, Vec2 to, bool drawOutside);
+    bool HasSmoothPen() const;
+    /// Antialiases a segment. The pen itself cannot: its cutoff drops whatever is not opaque.
+    void DrawRim(Vec2 from, Vec2 to, float radius);
     void LerpDraw(Vec2 from, Vec2 to, bool drawOutside);
 
     SortingLayerName m_SortingLayerName{"Default"};
@@ -136,8 +139,10 @@ private:
     PenMatProperty drawLinePenMatProperty, drawColorfulLinePenMatProperty;
 
     Shared<RenderTexture> m_rt;
-    Shared<Material> m_penMat, m_canvasMat;
+    Shared<Material> m_penMat, m_rimMat, m_canvasMat;
     bool m_isDrawing = false;
+    /// The stroke so far ends in a rim.
+    bool m_hasRim = false;
     /// In canvas pixels, from the top left.
     Vec2 m_prevMousePosition{0};
     float m_colorfulTime = 0;

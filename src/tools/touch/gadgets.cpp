@@ -24,12 +24,12 @@ void EyeFollowMouse::Describe(Type<EyeFollowMouse>& type) {
 
 void EyeFollowMouse::Tick() {
     const Vec2 now = Object()->LocalPosition();
-    Vec2 goal = rest;
+    Vec2 goal = m_Pos;
     float damp = backDamp;
     if (Input::PointerHeld()) {
         const Vec2 way = Camera::Main()->ScreenToWorld(Input::PointerPosition()) - Object()->Position();
         const Vec2 reach{radiusX, radiusY};
-        goal = glm::clamp(way == Vec2(0) ? now : now + glm::normalize(way), rest - reach, rest + reach);
+        goal = glm::clamp(way == Vec2(0) ? now : now + glm::normalize(way), m_Pos - reach, m_Pos + reach);
         damp = followDamp;
     }
     Object()->SetLocalPosition(Lerp(now, goal, Clamp01(damp * Time::Delta())));

@@ -10,7 +10,7 @@ class EyeFollowMouse : public Component {
 public:
     static void Describe(Type<EyeFollowMouse>& type);
 
-    void OnFirstFrame() override { rest = Object()->LocalPosition(); }
+    void OnFirstFrame() override { m_Pos = Object()->LocalPosition(); }
     void Tick() override;
 
     float radiusX = 1;
@@ -19,7 +19,7 @@ public:
     float backDamp = 10;
 
 private:
-    Vec2 rest{0};
+    Vec2 m_Pos{0};
 };
 
 /// Shows its children, once, when `target` appears.

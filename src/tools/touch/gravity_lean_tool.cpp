@@ -36,7 +36,7 @@ void GravityLeanTool::Describe(Type<GravityLeanTool>& type) {
 
 void GravityLeanTool::begin() {
     showIndicator();
-    if (std::exchange(tilting, true)) return;
+    if (std::exchange(_enableRotate, true)) return;
     if (const auto touch = TapTrigger()) {
         touch->onDown.Add(this, &GravityLeanTool::onTouchDown);
         touch->SetEnabled(true);
@@ -45,13 +45,13 @@ void GravityLeanTool::begin() {
 
 void GravityLeanTool::end() {
     if (const auto touch = TapTrigger()) touch->onDown.Remove(this, &GravityLeanTool::onTouchDown);
-    tilting = false;
+    _enableRotate = false;
     hideIndicator();
 }
 
 void GravityLeanTool::manualTrigger() {
     end();
-    turningByItself = true;
+    _isManualTrigger = true;
 }
 
 void GravityLeanTool::showIndicator() {
@@ -64,16 +64,16 @@ void GravityLeanTool::hideIndicator() {
 
 void GravityLeanTool::Tick() {
     if (!target) target = Object();
-    if (tilting) {
+    if (_enableRotate) {
         const float direction = glm::sign(endEulerAngles);
         if (-Input::Acceleration().x * direction > kLeastTilt) Turn(direction * kTiltSpeed * Time::Delta());
-    } else if (turningByItself) {
+    } else if (_isManualTrigger) {
         Turn(glm::sign(Remaining()) * kAutoSpeed * Time::Delta());
     } else {
         return;
     }
-    if (std::abs(Remaining()) >= (tilting ? kTiltTolerance : kAutoTolerance)) return;
-    turningByItself = false;
+    if (std::abs(Remaining()) >= (_enableRotate ? kTiltTolerance : kAutoTolerance)) return;
+    _isManualTrigger = false;
     end();
     onFinished.Raise();
 }

@@ -34,8 +34,8 @@ private:
     /// Turns by `step` degrees, but never past the goal.
     void Turn(float step);
 
-    bool tilting = false;
-    bool turningByItself = false;
+    bool _enableRotate = false;
+    bool _isManualTrigger = false;
 };
 
 }  // namespace pavolia

@@ -36,14 +36,14 @@ void SpriteTouch::Poll() {
     constexpr double kLongestClick = 0.5;
     if (Input::PointerPressed()) {
         if ((checkOnUI && InputUtil::CheckMouseOnUI()) || !IsUnderPointer()) return;
-        down = true;
-        pressTime = Time::RealNow();
+        m_isDown = true;
+        m_touchTimeDelta = Time::RealNow();
         onDown.Raise();
-    } else if (Input::PointerReleased() && down && touchEnable()) {
-        const bool isShort = Time::RealNow() - pressTime < kLongestClick;
+    } else if (Input::PointerReleased() && m_isDown && touchEnable()) {
+        const bool isShort = Time::RealNow() - m_touchTimeDelta < kLongestClick;
         if (!isShort && !ReportsLongPresses()) return;
         if (isShort && Input::HasFocus() && IsUnderPointer()) onClick.Raise();
-        down = false;
+        m_isDown = false;
         onUp.Raise();
     }
 }

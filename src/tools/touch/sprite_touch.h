@@ -27,8 +27,9 @@ protected:
 private:
     bool IsUnderPointer() const;
 
-    bool down = false;
-    double pressTime = 0;
+    bool m_isDown = false;
+    /// The real time of the press.
+    double m_touchTimeDelta = 0;
 };
 
 /// Goes on listening while it is disabled, and does not report the release of a long press.

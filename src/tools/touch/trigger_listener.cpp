@@ -23,12 +23,14 @@ void TriggerListener::Describe(Type<TriggerListener>& type) {
 }
 
 void TriggerListener::removeListenCollider(Ref<Collider2D> collider) {
-    if (const auto listed = std::ranges::find(listened, collider); listed != listened.end()) listened.erase(listed);
+    if (const auto listed = std::ranges::find(m_targetListenColliders, collider);
+        listed != m_targetListenColliders.end())
+        m_targetListenColliders.erase(listed);
 }
 
 void TriggerListener::OnContactEnter(Ref<Collider2D> other) {
     for (const auto& match : ListenedOn(other->Object())) {
-        if (triggerOnce && !entered.insert(match).second) continue;
+        if (triggerOnce && !triggerStatus.insert(match).second) continue;
         Report(match, callBack.onContactEnter, callBack2O.onContactEnter);
     }
 }
@@ -44,7 +46,7 @@ void TriggerListener::OnContactExit(Ref<Collider2D> other) {
 }
 
 std::vector<Ref<Collider2D>> TriggerListener::ListenedOn(Ref<SceneObject> object) const {
-    std::vector<Ref<Collider2D>> matches = listened;
+    std::vector<Ref<Collider2D>> matches = m_targetListenColliders;
     std::erase_if(matches, [&](const auto& collider) { return !collider || collider->Object() != object; });
     return matches;
 }

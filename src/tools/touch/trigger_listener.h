@@ -23,10 +23,10 @@ public:
     static void Describe(Type<TriggerListener>& type);
 
     /// A collider that is listed twice is reported twice.
-    void addCollider(Ref<Collider2D> collider) { listened.push_back(collider); }
+    void addCollider(Ref<Collider2D> collider) { m_targetListenColliders.push_back(collider); }
     void removeListenCollider(Ref<Collider2D> collider);
 
-    void OnLoaded() override { listened = targetListenColliders; }
+    void OnLoaded() override { m_targetListenColliders = targetListenColliders; }
     void OnContactEnter(Ref<Collider2D> other) override;
     void OnContactStay(Ref<Collider2D> other) override;
     void OnContactExit(Ref<Collider2D> other) override;
@@ -41,8 +41,9 @@ private:
     std::vector<Ref<Collider2D>> ListenedOn(Ref<SceneObject> object) const;
     void Report(Ref<Collider2D> other, const Event<>& plain, const QuorelEventExt2& withObjects) const;
 
-    std::vector<Ref<Collider2D>> listened;
-    std::set<Ref<Collider2D>> entered;
+    std::vector<Ref<Collider2D>> m_targetListenColliders;
+    /// Those whose entry has been reported.
+    std::set<Ref<Collider2D>> triggerStatus;
 };
 
 }  // namespace pavolia

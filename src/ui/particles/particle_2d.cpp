@@ -47,7 +47,7 @@ void Particle2D::Init(Ref<SceneObject> trans, bool isPlayOnAwake) {
 }
 
 void Particle2D::SetParticle2DConfigVO(const Particle2DConfig& config, bool prewarm) {
-    config_ = config;
+    m_particleConfigVO = config;
     emissionTime = ConfiguredDuration();
     SetCapacity(config.maxParticles);
     if (prewarm && config.isLooop) AdvanceTime(std::max(0.0f, Varied(config.lifespan, config.lifespanVariance)));
@@ -57,7 +57,7 @@ void Particle2D::Destroy() {
     Stop(true);
     m_Particles = std::vector<PDParticle>();
     *m_Mesh = {};
-    config_ = {};
+    m_particleConfigVO = {};
     m_transform = nullptr;
 }
 
@@ -70,7 +70,7 @@ void Particle2D::SetCapacity(int count) {
 }
 
 void Particle2D::UpdateEmissionRate() {
-    if (config_.lifespan > 0) emissionRate = static_cast<float>(capacity()) / config_.lifespan;
+    if (m_particleConfigVO.lifespan > 0) emissionRate = static_cast<float>(capacity()) / m_particleConfigVO.lifespan;
 }
 
 void Particle2D::Play(std::optional<float> duration) {
@@ -136,7 +136,7 @@ void Particle2D::Emit(float passedTime) {
 }
 
 void Particle2D::InitParticle(PDParticle& p) {
-    const Particle2DConfig& c = config_;
+    const Particle2DConfig& c = m_particleConfigVO;
     const float life = Varied(c.lifespan, c.lifespanVariance);
     p.currentTime = 0;
     p.totalTime = std::max(life, 0.0f);
@@ -172,14 +172,14 @@ void Particle2D::AdvanceParticle(PDParticle& p, float passedTime) {
     const float dt = std::min(passedTime, p.totalTime - p.currentTime);
     p.currentTime += dt;
 
-    if (config_.emitterType == EmitterType::RADIAL) {
+    if (m_particleConfigVO.emitterType == EmitterType::RADIAL) {
         p.emitRotation += p.emitRotationDelta * dt;
         p.emitRadius += p.emitRadiusDelta * dt;
         p.position = Vec2(emitterX, emitterY) - Heading(p.emitRotation) * p.emitRadius;
     } else {
         const Vec2 away = p.position - p.start;
         const Vec2 outwards = away / std::max(glm::length(away), kSmallestDistance);
-        const Vec2 gravity{config_.gravityX, config_.gravityY};
+        const Vec2 gravity{m_particleConfigVO.gravityX, m_particleConfigVO.gravityY};
         p.velocity +=
             dt * (gravity + outwards * p.radialAcceleration + Perpendicular(outwards) * p.tangentialAcceleration);
         p.position += p.velocity * dt;
@@ -196,8 +196,8 @@ void Particle2D::WriteQuads() {
     for (int slot = 0; slot < m_NumParticles; ++slot) {
         const PDParticle& p = m_Particles[slot];
         Color tint = p.color * color;
-        if (config_.enableLifeColor && p.totalTime > 0) {
-            const Vec4 key = config_.lifeColors.keys.At(p.currentTime / p.totalTime);
+        if (m_particleConfigVO.enableLifeColor && p.totalTime > 0) {
+            const Vec4 key = m_particleConfigVO.lifeColors.keys.At(p.currentTime / p.totalTime);
             tint = tint * Color{key.r, key.g, key.b, key.a};
         }
         const Vec2 right = Heading(p.rotation);
@@ -224,21 +224,22 @@ void Particle2D::UpdateMesh() {
 }
 
 void Particle2D::UpdateUV() {
-    const Rect cell = config_.sprite ? config_.sprite->Uv() : kWholeTexture;
+    const Rect cell = m_particleConfigVO.sprite ? m_particleConfigVO.sprite->Uv() : kWholeTexture;
     // A sprite shows mirrored from left to right; a plain texture does not.
-    const Vec2 halfCell = cell.Size() / Vec2(config_.sprite ? -2 : 2, 2);
+    const Vec2 halfCell = cell.Size() / Vec2(m_particleConfigVO.sprite ? -2 : 2, 2);
     for (std::size_t i = 0; i < m_Mesh->vertices.size(); ++i) {
         m_Mesh->vertices[i].uv = cell.Center() + kCornerDirections[i % kCorners] * halfCell;
     }
 }
 
 Vec2 Particle2D::TextureSize() const {
-    if (config_.sprite) return config_.sprite->rect.Size();
-    return config_.texture ? config_.texture->Size() : kSizeWithoutTexture;
+    if (m_particleConfigVO.sprite) return m_particleConfigVO.sprite->rect.Size();
+    return m_particleConfigVO.texture ? m_particleConfigVO.texture->Size() : kSizeWithoutTexture;
 }
 
 bool Particle2D::StaysInWorld() const {
-    return m_transform && simulationSpace == SimulationSpace::World && config_.emitterType != EmitterType::RADIAL;
+    return m_transform && simulationSpace == SimulationSpace::World &&
+           m_particleConfigVO.emitterType != EmitterType::RADIAL;
 }
 
 }  // namespace pavolia

@@ -74,7 +74,7 @@ public:
     bool isEmitting() const { return emissionTime > 0 && emissionRate > 0; }
     float textureWidth() const { return TextureSize().x; }
     float textureHeight() const { return TextureSize().y; }
-    Particle2DConfig& config() { return config_; }
+    Particle2DConfig& config() { return m_particleConfigVO; }
     /// Four vertices for each place in the pool: left top, left bottom, right bottom, right top.
     const Shared<Mesh>& mesh() const { return m_Mesh; }
 
@@ -97,14 +97,16 @@ private:
     static constexpr float kDefaultRate = 10;
 
     Vec2 TextureSize() const;
-    float ConfiguredDuration() const { return config_.isLooop ? kEndless : config_.defaultDuration; }
+    float ConfiguredDuration() const {
+        return m_particleConfigVO.isLooop ? kEndless : m_particleConfigVO.defaultDuration;
+    }
     bool StaysInWorld() const;
     void Age(float passedTime);
     void Emit(float passedTime);
     void WriteQuads();
     void HideQuad(int slot);
 
-    Particle2DConfig config_;
+    Particle2DConfig m_particleConfigVO;
     Ref<SceneObject> m_transform;
     Shared<Mesh> m_Mesh = std::make_shared<Mesh>();
     /// The live ones come first.

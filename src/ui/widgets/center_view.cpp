@@ -1,5 +1,6 @@
 #include "ui/widgets/center_view.h"
 
+#include "engine/canvas/layout.h"
 #include "engine/scene/type.h"
 
 namespace pavolia {
@@ -55,6 +56,8 @@ void CenterView::PreparePages() {
         item->index = index++;
         item->clickToCenter = clickItemToCenter;
     }
+    // It would lay the items out in their drawing order.
+    if (const auto group = content->GetComponent<LayoutGroup>()) group->SetEnabled(false);
 }
 
 void CenterView::SettleAfterDrag(const PointerEvent& event, float moved, double seconds) {
@@ -78,10 +81,10 @@ void CenterView::SettleAfterDrag(const PointerEvent& event, float moved, double 
 
 void CenterView::SetContentAnchoredPosition(Vec2 position) {
     PageView::SetContentAnchoredPosition(position);
-    backToFront_ = content->Children();
-    for (const auto& item : backToFront_) item->SetLocalScale(Vec3(Vec2(ScaleOf(*item)), 0));
-    std::ranges::stable_sort(backToFront_, {}, [](const auto& item) { return item->LocalScale().x; });
-    for (int place = 0; const auto& item : backToFront_) {
+    m_all = content->Children();
+    for (const auto& item : m_all) item->SetLocalScale(Vec3(Vec2(ScaleOf(*item)), 0));
+    std::ranges::stable_sort(m_all, {}, [](const auto& item) { return item->LocalScale().x; });
+    for (int place = 0; const auto& item : m_all) {
         item->SetLocalPosition(Vec3(Vec2(item->LocalPosition()), place));
         item->SetSiblingIndex(place++);
     }

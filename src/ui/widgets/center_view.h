@@ -44,7 +44,8 @@ private:
 
     /// By their index.
     std::vector<Ref<SceneObject>> items_;
-    std::vector<Ref<SceneObject>> backToFront_;
+    /// From back to front.
+    std::vector<Ref<SceneObject>> m_all;
 };
 
 }  // namespace pavolia

@@ -22,18 +22,18 @@ int DisplaySceneObjects::GetIndexInParent(Ref<SceneObject> object) {
 }
 
 void DisplaySceneObjects::ChangeDisplayWithIndex(int index) {
-    displayIndex = shownIndex = index;
+    displayIndex = _displayIndex = index;
     for (int i = 0; i < Object()->ChildCount(); ++i) Object()->Child(i)->SetActive(i == index);
 }
 
 void DisplaySceneObjects::OnFirstFrame() {
     const auto& children = Object()->Children();
     const auto shown = std::ranges::find_if(children, [](const auto& child) { return child->IsActive(); });
-    if (shown != children.end()) displayIndex = shownIndex = (*shown)->SiblingIndex();
+    if (shown != children.end()) displayIndex = _displayIndex = (*shown)->SiblingIndex();
 }
 
 void DisplaySceneObjects::Tick() {
-    if (displayIndex != shownIndex) ChangeDisplayWithIndex(displayIndex);
+    if (displayIndex != _displayIndex) ChangeDisplayWithIndex(displayIndex);
 }
 
 void DisplaySpriteFrames::Describe(Type<DisplaySpriteFrames>& type) {
@@ -47,14 +47,14 @@ void DisplaySpriteFrames::changeDisplayWithIndex(int index) {
     if (displaySpriteList.empty()) return;
     const bool listed = index >= 0 && index < std::ssize(displaySpriteList);
     if (!listed) displayIndex = index = -1;
-    shownIndex = index;
+    m_currentDisplayIndex = index;
     const Shared<Sprite> sprite = listed ? displaySpriteList[index] : nullptr;
     if (const auto renderer = GetComponent<SpriteRenderer>()) renderer->sprite = sprite;
     if (const auto image = GetComponent<Image>()) image->sprite = sprite;
 }
 
 void DisplaySpriteFrames::Tick() {
-    if (displayIndex != shownIndex) RefreshDisplay();
+    if (displayIndex != m_currentDisplayIndex) RefreshDisplay();
 }
 
 }  // namespace pavolia

@@ -22,7 +22,7 @@ public:
     int displayIndex = 0;
 
 private:
-    int shownIndex = 0;
+    int _displayIndex = 0;
 };
 
 /// Shows one sprite of a list on its sprite renderer and its image; none, as index -1, for an index outside the list.
@@ -41,7 +41,7 @@ public:
     int displayIndex = 0;
 
 private:
-    int shownIndex = 0;
+    int m_currentDisplayIndex = 0;
 };
 
 }  // namespace pavolia

@@ -32,12 +32,12 @@ void PageIndicator::Build(int count) {
         image->material = material;
         if (interactive) EventTriggerListener::Get(dot)->OnClick.Add(this, [this, dot] { OnPageItemClick(dot); });
     }
-    ShowPage(selected);
+    ShowPage(m_prevPage);
 }
 
 void PageIndicator::ShowPage(int pageIndex) {
-    selected = pageIndex;
-    for (int i = 0; i < std::ssize(dots); ++i) dots[i]->sprite = i == selected ? selectedState : defaultState;
+    m_prevPage = pageIndex;
+    for (int i = 0; i < std::ssize(dots); ++i) dots[i]->sprite = i == m_prevPage ? selectedState : defaultState;
 }
 
 void PageIndicator::OnPageItemClick(Ref<SceneObject> dot) {

@@ -34,7 +34,8 @@ public:
 
 private:
     std::vector<Ref<Image>> dots;
-    int selected = 0;
+    /// The dot that shows as selected.
+    int m_prevPage = 0;
 };
 
 }  // namespace pavolia

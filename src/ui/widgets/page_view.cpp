@@ -23,6 +23,7 @@ void PageView::Describe(Type<PageView>& type) {
         .Field("onScrollOver", &PageView::onScrollOver)
         .Field("onPageChange", &PageView::onPageChange)
         .Method("Init", &PageView::Init)
+        .Method("GotoPage", &PageView::GotoPage)
         .Method("ShowPage", &PageView::ShowPage)
         .Method("NextPage", &PageView::NextPage)
         .Method("PrevPage", &PageView::PrevPage);
@@ -36,14 +37,14 @@ Ref<PageView> PageView::Init(int) {
     if (content) PreparePages();
     if (!HasPage(0)) return this;
     if (horizontal || vertical) content->SetPivot(horizontal ? Vec2(0, 0.5f) : Vec2(0.5f, 1));
-    lastPage = content->ChildCount() - 1;
-    page = 0;
-    restPosition = PositionOfPage(page);
-    SetContentAnchoredPosition(restPosition);
+    m_totalPage = content->ChildCount() - 1;
+    m_currentPage = 0;
+    m_end = PositionOfPage(m_currentPage);
+    SetContentAnchoredPosition(m_end);
     if (pageIndicator) {
         pageIndicator->iPage = this;
-        pageIndicator->Build(lastPage + 1);
-        pageIndicator->ShowPage(page);
+        pageIndicator->Build(m_totalPage + 1);
+        pageIndicator->ShowPage(m_currentPage);
     }
     return this;
 }
@@ -59,25 +60,25 @@ bool PageView::HasPage(int index) const {
 }
 
 void PageView::GotoPage(int pageIndex, bool anim) {
-    held = false;
-    if (pageIndex != page && HasPage(pageIndex)) TurnTo(pageIndex, anim);
+    m_drag = false;
+    if (pageIndex != m_currentPage && HasPage(pageIndex)) TurnTo(pageIndex, anim);
 }
 
 void PageView::TurnTo(int pageIndex, bool anim) {
-    page = pageIndex;
-    restPosition = PositionOfPage(page);
-    easing = anim;
-    if (!anim) SetContentAnchoredPosition(restPosition);
+    m_currentPage = pageIndex;
+    m_end = PositionOfPage(m_currentPage);
+    _enableUpdate = anim;
+    if (!anim) SetContentAnchoredPosition(m_end);
     onPageChange.Raise();
-    if (pageIndicator) pageIndicator->ShowPage(page);
+    if (pageIndicator) pageIndicator->ShowPage(m_currentPage);
 }
 
 void PageView::NextPage() {
-    if (HasNextPage()) ShowPage(page + 1);
+    if (HasNextPage()) ShowPage(m_currentPage + 1);
 }
 
 void PageView::PrevPage() {
-    if (HasPrevPage()) ShowPage(page - 1);
+    if (HasPrevPage()) ShowPage(m_currentPage - 1);
 }
 
 bool PageView::TakesDrags() const {
@@ -87,24 +88,24 @@ bool PageView::TakesDrags() const {
 
 void PageView::OnBeginDrag(PointerEvent& event) {
     if (!TakesDrags()) return;
-    held = easing = pointerInside = true;
-    contentAtDragStart = content->AnchoredPosition();
-    dragStartTime = Time::RealNow();
-    lastDrag = event;
+    m_drag = _enableUpdate = m_isIn = true;
+    m_contentPos = content->AnchoredPosition();
+    m_dragTime = Time::RealNow();
+    m_dragEventData = event;
     ScrollView::OnBeginDrag(event);
 }
 
 void PageView::OnDrag(PointerEvent& event) {
-    if (!held || !TakesDrags() || !(dragEnableOutSide || pointerInside)) return;
-    lastDrag = event;
+    if (!m_drag || !TakesDrags() || !(dragEnableOutSide || m_isIn)) return;
+    m_dragEventData = event;
     ScrollView::OnDrag(event);
 }
 
 void PageView::OnEndDrag(PointerEvent& event) {
-    if (!std::exchange(held, false)) return;
+    if (!std::exchange(m_drag, false)) return;
     ScrollView::OnEndDrag(event);
     if (!horizontal && !vertical) return;
-    SettleAfterDrag(event, (content->AnchoredPosition() - contentAtDragStart)[Axis()], Time::RealNow() - dragStartTime);
+    SettleAfterDrag(event, (content->AnchoredPosition() - m_contentPos)[Axis()], Time::RealNow() - m_dragTime);
 }
 
 void PageView::SettleAfterDrag(const PointerEvent& event, float moved, double seconds) {
@@ -120,17 +121,17 @@ void PageView::SettleAfterDrag(const PointerEvent& event, float moved, double se
 
 void PageView::OnAppFocus(bool focused) {
     if (focused) return;
-    pointerInside = false;
-    OnEndDrag(lastDrag);
+    m_isIn = false;
+    OnEndDrag(m_dragEventData);
 }
 
 void PageView::LateTick() {
-    if (held) return ScrollView::LateTick();
-    if (!easing || !content) return;
+    if (m_drag) return ScrollView::LateTick();
+    if (!_enableUpdate || !content) return;
     const Vec2 position = content->AnchoredPosition();
-    easing = (horizontal || vertical) && std::abs((position - restPosition)[Axis()]) > kSnapDistance;
-    SetContentAnchoredPosition(easing ? Lerp(position, restPosition, pageDamp) : restPosition);
-    if (!easing) onScrollOver.Raise();
+    _enableUpdate = (horizontal || vertical) && std::abs((position - m_end)[Axis()]) > kSnapDistance;
+    SetContentAnchoredPosition(_enableUpdate ? Lerp(position, m_end, pageDamp) : m_end);
+    if (!_enableUpdate) onScrollOver.Raise();
 }
 
 }  // namespace pavolia

@@ -12,10 +12,10 @@ public:
     static void Describe(Type<PageView>& type);
 
     /// The index of the last page.
-    int totalPage() const { return lastPage; }
-    int currentPage() const { return page; }
-    bool HasNextPage() const { return page < lastPage; }
-    bool HasPrevPage() const { return page > 0; }
+    int totalPage() const { return m_totalPage; }
+    int currentPage() const { return m_currentPage; }
+    bool HasNextPage() const { return m_currentPage < m_totalPage; }
+    bool HasPrevPage() const { return m_currentPage > 0; }
 
     /// Counts the pages and shows the first, whichever is asked for.
     Ref<PageView> Init(int askedPage = 0);
@@ -29,7 +29,7 @@ public:
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
     void OnPointerUp(PointerEvent& event) override { OnEndDrag(event); }
-    void OnPointerExit(PointerEvent&) override { pointerInside = false; }
+    void OnPointerExit(PointerEvent&) override { m_isIn = false; }
     void OnAppFocus(bool focused) override;
 
     Ref<PageIndicator> pageIndicator;
@@ -58,7 +58,7 @@ protected:
     void TurnTo(int pageIndex, bool anim);
     int Axis() const { return horizontal ? 0 : 1; }
     /// Where the content shows the current page.
-    Vec2 RestPosition() const { return restPosition; }
+    Vec2 RestPosition() const { return m_end; }
 
 private:
     /// A no is logged.
@@ -66,15 +66,17 @@ private:
     bool TakesDrags() const;
     Vec2 PositionOfPage(int index) const { return -Page(index)->AnchoredPosition(); }
 
-    int page = 0;
-    int lastPage = 0;
-    Vec2 restPosition{0};
-    bool held = false;
-    bool easing = false;
-    bool pointerInside = false;
-    double dragStartTime = 0;
-    Vec2 contentAtDragStart{0};
-    PointerEvent lastDrag;
+    int m_currentPage = 0;
+    int m_totalPage = 0;
+    Vec2 m_end{0};
+    bool m_drag = false;
+    /// The content is easing towards `m_end`.
+    bool _enableUpdate = false;
+    bool m_isIn = false;
+    /// When the drag began, and where the content was then.
+    double m_dragTime = 0;
+    Vec2 m_contentPos{0};
+    PointerEvent m_dragEventData;
 };
 
 }  // namespace pavolia

@@ -27,6 +27,7 @@ void ProgressIndicator::Describe(Type<ProgressIndicator>& type) {
         .Method("showProgress", &ProgressIndicator::showProgress)
         .Method("hideProgress", &ProgressIndicator::hideProgress)
         .Method("setProgress", &ProgressIndicator::setProgress)
+        .Method("swithProgress", &ProgressIndicator::swithProgress)
         .Method("resetProgress", kResetBar)
         .Method("resetProgress", kResetKey)
         .Method("addProgressKey", &ProgressIndicator::addProgressKey)
