@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "levels/scaffold/tool_level_view.h"
 #include "support/engine_test.h"
+#include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/ui_tool_complete_check.h"
 #include "ui/popups/block_layer.h"
 
@@ -39,6 +40,45 @@ TEST_F(LevelScaffoldTest, TheFifthToolCompletesOnceAndOnlyAFirstCompletionOpensA
         EXPECT_EQ(UnlockManager::instance().GetLvCompleteCount(), completion);
         EXPECT_EQ(UnlockManager::instance().GetUnlockMapLevel(), 4);
     }
+}
+
+TEST_F(LevelScaffoldTest, GoingHomeAsTheLevelCompletesKeepsTheCompletion) {
+    EnterLevel();
+    const auto view = Get<ToolLevelView>("GameView");
+    for (const auto& tool : view->tools) view->SetToolDone(tool->Object());
+    RunFor(1.6f);
+    Tap("HomeButton");
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "HomePage" && !Loading::current; }));
+    EXPECT_EQ(UnlockManager::instance().GetLvCompleteCount(), 1);
+    EXPECT_EQ(UnlockManager::instance().GetUnlockMapLevel(), 4);
+    EXPECT_TRUE(BlockLayer::blocks().empty());
+}
+
+TEST_F(LevelScaffoldTest, AToolSnatchedAtInFlightStillFinishesEachTargetOnce) {
+    EnterLevel();
+    const Vec3 dish = Find("Bottle")->Position();
+    const auto bottle = Get<CollisionTriggerTool>("Bottle");
+    for (const int left : {2, 1, 0}) {
+        Press(ScreenPoint("Bottle"));
+        Slide(ScreenPoint(Vec2(bottle->RemainingTargets().front()->Object()->Position())), 1);
+        Release();
+        Drag(ScreenPoint("Bottle"), ScreenPoint("BlueFlask"), 0.1f);
+        Tap("Bottle");
+        RunFor(2);
+        ASSERT_EQ(bottle->targetColliderCount, left);
+        EXPECT_LT(glm::distance(Find("Bottle")->Position(), dish), 0.001f);
+    }
+    EXPECT_TRUE(Logged("doneCount: 1"));
+    EXPECT_FALSE(Logged("doneCount: 2"));
+}
+
+TEST_F(LevelScaffoldTest, DebugTestLeavesTheStoryOutButSetsTheStageForPlay) {
+    LoadScene("Level3");
+    Get<LevelView>("GameView")->debugTest = true;
+    RunFor(5);
+    EXPECT_FALSE(Logged("index: 1"));
+    for (const char* shown : {"FirstBar", "Mess", "Zuli"}) EXPECT_TRUE(Find(shown)->IsActive()) << shown;
+    EXPECT_FALSE(Find("SkipBtn")->IsActive());
 }
 
 TEST_F(LevelScaffoldTest, LeavingInTheMiddleOfAStepLeavesOnlyTheMusic) {

@@ -69,6 +69,38 @@ TEST_F(MakeUpTest, ToolsRefuseToMoveBeforeTheirTurn) {
     EXPECT_FALSE(Find("SecondBar")->IsActive());
 }
 
+TEST_F(MakeUpTest, TappingOnWhileTheGrottoOpensPoursNothing) {
+    StartAndSkipStory();
+    const Vec2 icon = ScreenPoint("BottleTool");
+    Tap(icon);
+    const Ref<SceneObject> grotto = Get<MagicBottlePopupController>("MagicBottlePopup")->container;
+    ASSERT_TRUE(RunUntil([grotto] { return grotto->LocalScale().x > 0; }));
+    Tap("Indigo");
+
+    EXPECT_FALSE(Logged("OnBottleHover"));
+    EXPECT_TRUE(Find("BowlHand")->IsActive());
+}
+
+TEST_F(MakeUpTest, TheHintComesBackUntilTheToolHasBeenUsed) {
+    StartAndSkipStory();
+    PourPotion();
+    Stroke({0, -2.2f});
+    RunFor(3);
+
+    Tap("TweezerTool");
+    EXPECT_FALSE(Find("HandTip")->IsActive());
+    RunFor(1);
+    EXPECT_TRUE(Find("HandTip")->IsActive());
+
+    Press(ScreenPoint("TweezerTool"));
+    RunFor(0.5f);
+    Slide(ScreenPoint("OnLeftShin") + Vec2(-50, 50), 1);
+    Release();
+    RunFor(5);
+    ASSERT_EQ(Get<CollisionTriggerTool>("TweezerTool")->targetColliderCount, 3);
+    EXPECT_FALSE(Find("HandTip")->IsActive());
+}
+
 TEST_F(MakeUpTest, ABottlePoursFromTheMomentItIsPickedAndGoesBackEmpty) {
     StartAndSkipStory();
     const auto popup = OpenGrotto();

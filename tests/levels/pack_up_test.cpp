@@ -2,6 +2,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "levels/pack_up/hidden_select_ui.h"
+#include "levels/pack_up/packup_page_manager.h"
 #include "levels/stories/level2_story.h"
 #include "support/engine_test.h"
 
@@ -40,6 +41,18 @@ TEST_F(PackUpTest, EachItemCountsOnceAndTakesItsOwnCardAway) {
     EXPECT_FALSE(SceneObject::Find("CrayonsCard"));
     EXPECT_EQ(Find("Cards")->ChildCount(), 6);
     EXPECT_FALSE(Find("FingerTip")->IsActive());
+}
+
+TEST_F(PackUpTest, TheChecklistFollowsTheClosingSequence) {
+    SkipDuringWalkIn();
+    const auto page = PackupPageManager::Instance;
+    for (const auto& item : std::vector(Find("Items")->Children())) {
+        EXPECT_FALSE(page->STEP_3);
+        Tap(item->name);
+    }
+    EXPECT_TRUE(page->STEP_3);
+    EXPECT_FALSE(page->STEP_4);
+    EXPECT_TRUE(RunUntil([page] { return page->STEP_4 && page->STEP_5; }));
 }
 
 TEST_F(PackUpTest, TheHintButtonRestsForFiveSeconds) {

@@ -113,7 +113,8 @@ Routine CleanupGameViewController::ReplaceBlower(Ref<SceneObject> blower) {
 }
 
 void CleanupGameViewController::ShowFragranceToolDrag(float delay) {
-    After(delay, [this] { HudAs()->ShowHandTip(fragranceTool->Position(), fragranceTarget->Position(), 1.5f); });
+    After(delay,
+          [this] { ShowDragHint(fragranceTool->GetComponent<CollisionTriggerTool>(), fragranceTarget->Position()); });
 }
 
 Routine CleanupGameViewController::OnFragranceHoverTarget(Ref<CollisionTriggerTool> tool) {

@@ -62,12 +62,6 @@ void MakeupGameViewController::Describe(Type<MakeupGameViewController>& type) {
         .Method("ChangeOintment", &View::ChangeOintment);
 }
 
-void MakeupGameViewController::PreLoadComplete() {
-    // It is the story that brings her in.
-    if (debugTest) zuliAnimator->Object()->SetLocalScale(1);
-    ToolLevelView::PreLoadComplete();
-}
-
 // Taking turns
 
 void MakeupGameViewController::SetToolDone(Ref<SceneObject> tool) {
@@ -87,12 +81,12 @@ void MakeupGameViewController::OnToolStamped(int doneCount) {
 
 void MakeupGameViewController::PointAtCurrentTool() {
     const auto icon = tools.at(_currentToolIndex);
-    const Vec3 place = icon->Object()->Position();
     const Tool tool = icon->GetComponent<CollisionTriggerTool>();
     if (tool && !icon->clickTool) {
-        HudAs()->ShowHandTip(place, tool->RemainingTargets().at(0)->Object()->Position(), kHintSeconds);
+        ShowDragHint(tool, tool->RemainingTargets().at(0)->Object()->Position());
     } else {
         constexpr Vec3 kTapFrom{0.7f, -0.5f, 0};
+        const Vec3 place = icon->Object()->Position();
         HudAs()->ShowHandTip(place + kTapFrom, place, kHintSeconds / 2);
     }
 }
@@ -124,7 +118,7 @@ void MakeupGameViewController::ShowMagicBottleToolDrag(float delay) {
 Routine MakeupGameViewController::OfferPotion(float delay) {
     co_await Wait(delay);
     // Picked up half grown, it would stay that size.
-    const auto potion = toolMagicBottleDrag->GetComponent<BaseTool>();
+    const Tool potion = toolMagicBottleDrag->GetComponent<CollisionTriggerTool>();
     potion->SetTouchEnable(false);
     toolMagicBottleDrag->SetActive(true);
     PlayEffect("UI/shiny");
@@ -132,7 +126,7 @@ Routine MakeupGameViewController::OfferPotion(float delay) {
     potion->SetTouchEnable(true);
 
     const Vec3 body = zuliAnimator->GetComponent<SirelleZuli>()->touchBody->Object()->Position();
-    HudAs()->ShowHandTip(toolMagicBottleDrag->Position(), body + Vec3(0.5f, 0.5f, 0), kHintSeconds);
+    ShowDragHint(potion, body + Vec3(0.5f, 0.5f, 0));
 }
 
 Routine MakeupGameViewController::OnHoverBody(Tool tool) {
@@ -248,7 +242,7 @@ void MakeupGameViewController::ChangeOintment(Ref<SceneObject> go) {
 
 void MakeupGameViewController::ShowOintmentToolDrag() {
     const Vec3 face = zuliAnimator->Object()->Position() + Vec3(0, 5, 0);
-    HudAs()->ShowHandTip(tools.at(kOintmentIndex)->Object()->Position(), face, kHintSeconds);
+    ShowDragHint(tools.at(kOintmentIndex)->GetComponent<CollisionTriggerTool>(), face);
 }
 
 Routine MakeupGameViewController::OnHoverScar(Tool tool) {

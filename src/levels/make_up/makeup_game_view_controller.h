@@ -19,7 +19,6 @@ public:
 
     MakeupGameViewController() : ToolLevelView(/*storyDelay=*/0, {.star = 1.5f, .stamp = 1.8f}) {}
 
-    void PreLoadComplete() override;
     void SetToolDone(Ref<SceneObject> tool) override;
     /// Has the hand show how the tool whose turn it is gets used.
     void PointAtCurrentTool();

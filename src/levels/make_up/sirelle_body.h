@@ -9,9 +9,6 @@ namespace pavolia {
 class Renderer;
 class SpriteMask;
 
-/// How long the hand takes to show a drag or a stroke.
-inline constexpr float kHintSeconds = 1.5f;
-
 /// The area that the child strokes downwards. Its first child follows the stroke.
 class SirelleTouchBody : public Component {
 public:

@@ -12,6 +12,12 @@
 #include "levels/stories/level2_story.h"
 
 namespace pavolia {
+namespace {
+
+/// The checklist's first two lines are done before the search begins.
+enum ChecklistStep { kThingsFound = 2, kBagPacked, kFriendMet };
+
+}  // namespace
 
 PAVOLIA_COMPONENT(PackupGameViewController);
 
@@ -35,6 +41,7 @@ void PackupGameViewController::StartGame() {
 }
 
 void PackupGameViewController::ShowBigBag() {
+    Page()->TickChecklist(kThingsFound);
     StartRoutine(PackBag());
 }
 
@@ -62,6 +69,7 @@ Routine PackupGameViewController::PlaySososo() {
 }
 
 void PackupGameViewController::ShowZuliFinishAnimation() {
+    Page()->TickChecklist(kBagPacked);
     StartRoutine(CarryBagOff());
 }
 
@@ -87,6 +95,7 @@ Routine PackupGameViewController::CarryBagOff() {
 }
 
 void PackupGameViewController::StartEndStory() {
+    Page()->TickChecklist(kFriendMet);
     endStory->SetActive(true);
     StartRoutine(
         SpriteLoader::LoadTexture(SpriteLoader::ResourceType::StreamingAssets, "Level2/bj.jpg", endStoryBg->Object()));

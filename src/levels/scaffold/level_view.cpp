@@ -23,11 +23,16 @@ void LevelView::ShowStory(std::function<void()> callBack) {
 Routine LevelView::RunStory(std::function<void()> callBack) {
     if (storyDelay_ > 0) co_await Wait(storyDelay_);
     PlayEffect(kSlideSound);
+    if (debugTest) {
+        story->LeaveOut();
+        callBack();
+        co_return;
+    }
     story->OnStoryEnd.Add(this, [this, callBack] {
         callBack();
         AfterStory();
     });
-    debugTest ? callBack() : story->StartStory();
+    story->StartStory();
 }
 
 void LevelView::OnGameDone() {

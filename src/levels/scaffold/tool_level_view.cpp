@@ -7,6 +7,7 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/template.h"
 #include "engine/scene/type.h"
+#include "levels/scaffold/level_hud.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/ui_drag.h"
 #include "tools/drag/ui_tool_complete_check.h"
@@ -65,6 +66,15 @@ void ToolLevelView::Stamp(Ref<SceneObject> tool) {
     }
     OnToolStamped(doneCount);
     if (doneCount == kToolsPerLevel) OnAllToolsDone();
+}
+
+void ToolLevelView::ShowDragHint(Ref<CollisionTriggerTool> tool, Vec3 target) {
+    const auto showWhileUnused = [tool, target] {
+        const bool unused = tool->IsEnabled() && tool->targetColliderCount == tool->totalColliderCount;
+        if (unused) HudAs()->ShowHandTip(tool->Object()->Position(), target, kHintSeconds);
+    };
+    showWhileUnused();
+    tool->drager()->OnTweenOverAction.Add(this, showWhileUnused);
 }
 
 void ToolLevelView::SendBackDone(Ref<CollisionTriggerTool> tool) {

@@ -42,6 +42,8 @@ protected:
     virtual void OnToolStamped(int doneCount);
     virtual void OnAllToolsDone() { OnGameDone(); }
 
+    /// Has the hand show the way from the tool to `target`, and again whenever the tool comes home still unused.
+    void ShowDragHint(Ref<CollisionTriggerTool> tool, Vec3 target);
     /// Sends a finished tool back, and stamps it when it is home.
     void SendBackDone(Ref<CollisionTriggerTool> tool);
 

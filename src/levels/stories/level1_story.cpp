@@ -30,6 +30,11 @@ Routine Level1Story::Appear() {
     co_await StartDialogue();
 }
 
+void Level1Story::LeaveOut() {
+    zuliArmature->Object()->SetLocalScale(1);
+    LevelStory::LeaveOut();
+}
+
 void Level1Story::PlayCues(int line) {
     if (line == 1) zuliArmature->Play(kTalking);
 }

@@ -15,6 +15,7 @@ public:
     Level1Story() : LevelStory("RLRLRLRLRL", /*firstWait=*/0.2f) {}
 
     void StartAnimation() override { StartRoutine(Appear()); }
+    void LeaveOut() override;
 
     Ref<Armature> zuliArmature;
     Ref<ParticleSystem> zuliAppearParticle;

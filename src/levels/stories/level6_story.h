@@ -20,6 +20,8 @@ public:
     Level6Story() : LevelStory("LRLLRRLRLR", 0.3f) {}
 
     void StartStory() override;
+    /// No play follows this story.
+    void LeaveOut() override {}
     /// Takes the skip button away, and pops it in after `delay` with `callback` as its only action.
     void ShowSkipBtn(std::function<void()> callback, float delay);
     /// Starts the closing texts, unless they have begun.

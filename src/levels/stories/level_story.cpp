@@ -97,6 +97,11 @@ void LevelStory::SkipAll() {
     Finish();
 }
 
+void LevelStory::LeaveOut() {
+    OnSkipped();
+    Finish();
+}
+
 void LevelStory::Finish() {
     if (std::exchange(phase_, Phase::Finished) != Phase::Finished) OnFinish();
 }

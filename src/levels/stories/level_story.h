@@ -30,6 +30,8 @@ public:
     /// Goes on to the next row, or to the finish.
     void Skip();
     virtual void SkipAll();
+    /// In place of `StartStory`: clears the stage for play, as the story's end would.
+    virtual void LeaveOut();
     Routine DelayCall(float delay, std::function<void()> callBack);
 
     Ref<BottomText> bottomText;
