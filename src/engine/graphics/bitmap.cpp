@@ -27,6 +27,11 @@ std::uint8_t ToByte(float channel) {
 /// The codecs load on first use, which is not safe from two threads at once.
 void LoadCodecs() {
     [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // SDL keeps an error text for each thread, and frees it only for the threads that it has started itself.
+    struct ThreadEnd {
+        ~ThreadEnd() { SDL_TLSCleanup(); }
+    };
+    thread_local const ThreadEnd threadEnd;
 }
 
 /// The JPEG decoder believes any size, for the format has no checksum, and fills in what is missing with grey.

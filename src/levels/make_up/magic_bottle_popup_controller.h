@@ -39,8 +39,10 @@ public:
     void OnBowlAnimationDone();
     Routine OnSpoonHover(Tool tool);
 
-    Color GetWaterColor() const { return waterMat->GetColor(); }
-    void SetWaterColor(Color color) { waterMat->SetColor(color); }
+    Color GetWaterColor() const { return waterMat ? waterMat->GetColor() : kWhite; }
+    void SetWaterColor(Color color) {
+        if (waterMat) waterMat->SetColor(color);
+    }
     Routine delayCallFunc(float delay, std::function<void()> callBack);
 
     /// The slots of the recipe.

@@ -39,8 +39,10 @@ public:
     /// Opens the stroke and has the hand show it.
     void ShowTouchZuli();
     void ShowBodyScales();
-    Color GetFishBodyColor() const { return zuliFishBodyMat->GetColor(); }
-    void SetFishBodyColor(Color color) { zuliFishBodyMat->SetColor(color); }
+    Color GetFishBodyColor() const { return zuliFishBodyMat ? zuliFishBodyMat->GetColor() : kWhite; }
+    void SetFishBodyColor(Color color) {
+        if (zuliFishBodyMat) zuliFishBodyMat->SetColor(color);
+    }
 
     void OnFirstFrame() override;
 

@@ -22,8 +22,8 @@ void Reveal(Ref<Armature> page) {
 }
 
 /// A picture that could not be read leaves the material as it is.
-void ShowOn(Material& material, const Shared<Texture>& picture) {
-    if (picture) material.SetMainTexture(picture);
+void ShowOn(const Shared<Material>& material, const Shared<Texture>& picture) {
+    if (material && picture) material->SetMainTexture(picture);
 }
 
 }  // namespace
@@ -57,15 +57,15 @@ void StoryPageManager::Describe(Type<StoryPageManager>& type) {
 
 void StoryPageManager::Init() {
     for (const Shared<Material>& material : {page1Mat1, page1Mat2, page2Mat, page3Mat, page4Mat}) {
-        ownTextures_.emplace_back(material, material->MainTexture());
+        if (material) ownTextures_.emplace_back(material, material->MainTexture());
     }
     btnSkip->Object()->SetLocalScale(0);
 }
 
 void StoryPageManager::PreLoadComplete() {
     GamePageManager::PreLoadComplete();
-    ShowOn(*page1Mat1, loadedTexture2D()["StoryPage/page1_1.png"]);
-    ShowOn(*page1Mat2, loadedTexture2D()["StoryPage/page1_2.png"]);
+    ShowOn(page1Mat1, loadedTexture2D()["StoryPage/page1_1.png"]);
+    ShowOn(page1Mat2, loadedTexture2D()["StoryPage/page1_2.png"]);
 }
 
 void StoryPageManager::OnDeactivate() {
@@ -143,7 +143,7 @@ Routine StoryPageManager::TurnPage(int number, Ref<Armature> from, Ref<Armature>
     m_Step = number;
     StartPageVoice(number);
     HideSkipAndText();
-    const TextureCallback show = [material](Shared<Texture> picture) { ShowOn(*material, picture); };
+    const TextureCallback show = [material](Shared<Texture> picture) { ShowOn(material, picture); };
     co_await LoadTexture(fmt::format("StoryPage/page{}.png", number), show);
     Reveal(to);
     from->Object()->Destroy();
