@@ -21,6 +21,12 @@ bool Calls(const Bindable& event, std::string_view method) {
                                [method](const auto& listener) { return listener.method->name == method; });
 }
 
+/// The back key can slip the quit question in below the rate-us follow-up.
+Ref<ConfirmPopUpController> TopmostQuestion() {
+    const auto newest = ConfirmPopUpController::instance;
+    return newest ? newest : SceneObject::FindComponent<ConfirmPopUpController>();
+}
+
 /// Lets it finish opening, looks at it, and taps it away.
 void Dismiss(Player& player, const std::string& name, Ref<SceneObject> button) {
     player.Expect(name + " to close");
@@ -47,7 +53,7 @@ bool ClearTheWay(Player& player) {
         Dismiss(player, "native-alert", ok);
     } else if (const auto close = SceneObject::Find("AdClose")) {
         Dismiss(player, "ad", close);
-    } else if (const auto alert = ConfirmPopUpController::instance) {
+    } else if (const auto alert = TopmostQuestion()) {
         Dismiss(player, "question", ButtonFor(alert->Object(), "OnClickNO"));
     } else if (const auto rateUs = SceneObject::FindComponent<RateUsPopUp>()) {
         Dismiss(player, "rate-us", ButtonFor(rateUs->Object(), "Close"));

@@ -165,6 +165,15 @@ TEST_F(NavigationTest, TheMarkerStandsOnTheNearestOpenLevel) {
     }
 }
 
+TEST_F(NavigationTest, ALevelWonJustBeforeAResetStaysShut) {
+    UnlockManager::instance().SetMapLevel(3);
+    BasePageManager::sharedData()[kUnlockedMap] = 3;
+    UnlockManager::instance().ResetMapLevel();
+    LoadScene("MapPage");
+    RunFor(2.5f);
+    EXPECT_FALSE(Get<Collider2D>("L3")->IsEnabled());
+}
+
 TEST_F(NavigationTest, ANewLevelOpensDuringTheIntro) {
     UnlockManager::instance().SetMapLevel(3);
     BasePageManager::sharedData()[kUnlockedMap] = 3;

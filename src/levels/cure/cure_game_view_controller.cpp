@@ -22,14 +22,6 @@ constexpr const char* kStitchingSound = "Sounds/LV5/needle";
 enum NeedleAnimation { kStitch = 1, kReady = 2 };
 enum WoundPart { kScratch, kRing, kPatch };
 
-void StartLoop(const char* sound) {
-    AudioManager::Instance()->PlayMusic(sound, 1, true);
-}
-
-void StopLoop(const char* sound) {
-    AudioManager::Instance()->StopMusicByPath(sound);
-}
-
 Ref<SceneObject> TargetOf(Ref<CollisionTriggerTool> tool) {
     return tool->currentCollider()->Object();
 }
@@ -123,11 +115,11 @@ Ref<CollisionTriggerTool> CureGameViewController::Tool(ToolIndex index) const {
 }
 
 void CureGameViewController::OnPaperHoverTarget(Ref<CollisionTriggerTool> tool) {
-    ReportProgress(tool, 1 - Wipe(tool, 0.1f));
+    ReportProgress(tool, 1 - Wipe(tool, /*faintest=*/0.1f));
 }
 
 void CureGameViewController::OnTowlHoverTarget(Ref<CollisionTriggerTool> tool) {
-    if (Wipe(tool, 0.2f) > 0) return;
+    if (Wipe(tool, /*faintest=*/0.2f) > 0) return;
     ReportProgress(tool, FinishedFraction(tool));
     if (tool->targetColliderCount == 0) PlayEffect("Vo/21", 0.5f);
 }
@@ -144,7 +136,7 @@ float CureGameViewController::Wipe(Ref<CollisionTriggerTool> tool, float faintes
         tool->StopSounds();
         SendBackDone(tool);
     };
-    tool->RemoveCurrentCollider(onAllClean, true);
+    tool->RemoveCurrentCollider(onAllClean, /*destroy=*/true);
     Page()->ShowSmallBurst(dirt->Child(0)->Position());
     return 0;
 }
@@ -173,7 +165,7 @@ void CureGameViewController::RefreshBandageDisplay(const Design& design) {
 Routine CureGameViewController::OnIceBagHoverTarget(Ref<CollisionTriggerTool> tool) {
     const Vec3 spot = TargetOf(tool)->Child(0)->Position() + Vec3(0, 0.2f, 0);
     TakeFromHand(tool);
-    co_await tween::Jump(tool->Object(), spot, 0.5f, 1, 0.5f);
+    co_await tween::Jump(tool->Object(), spot, /*height=*/0.5f, /*jumps=*/1, 0.5f);
     HudAs<CureUIController>()->ShowSecondBar(CureUIController::kIceBags);
     BlockLayer::Remove(0.1f);
 }
@@ -198,12 +190,12 @@ Routine CureGameViewController::CoolBump() {
     const Ref<CollisionTriggerTool> iceBag = Tool(kIceBag);
     Page()->PlayRandomSoundImmediately();
     BlockLayer::Show(kBlockLayer);
-    StartLoop(kRubbingSound);
+    AudioManager::Instance()->PlayMusic(kRubbingSound, 1, /*isLoop=*/true);
     co_await tween::MoveX(iceBag->Object(), 0.2f, 0.5f).Relative().Loops(8, Loop::Yoyo).With(Ease::InOutSine);
 
-    StopLoop(kRubbingSound);
+    AudioManager::Instance()->StopMusicByPath(kRubbingSound);
     BlockLayer::Remove();
-    iceBag->RemoveCurrentCollider({}, true);
+    iceBag->RemoveCurrentCollider({}, /*destroy=*/true);
     iceBag->drager()->BackPosition();
     SetToolDone(iceBag->Object());
     PlayEffect("Vo/68", 0.5f);
@@ -223,7 +215,7 @@ void CureGameViewController::ChangePatch(Ref<SceneObject> button) {
 
 void CureGameViewController::StartNeedleAnimation() {
     BlockLayer::Show(kBlockLayer);
-    StartLoop(kStitchingSound);
+    AudioManager::Instance()->PlayMusic(kStitchingSound, 1, /*isLoop=*/true);
     const Ref<SceneObject> needle = needleTool->Object()->Child(0);
     needle->SetActive(false);
     needle->SetActive(true);
@@ -234,7 +226,7 @@ void CureGameViewController::OnStitched() {
     const Ref<CollisionTriggerTool> tool = Tool(kNeedle);
     const Ref<SceneObject> wound = TargetOf(tool);
     LogInfo("Animation Done");
-    StopLoop(kStitchingSound);
+    AudioManager::Instance()->StopMusicByPath(kStitchingSound);
     wound->Child(kRing)->Destroy();
     wound->Child(kScratch)->Destroy();
     Page()->ShowSmallBurst(wound->Position());
@@ -245,7 +237,7 @@ void CureGameViewController::OnStitched() {
         SetToolDone(tool->Object());
         PlayEffect("Vo/34");
     };
-    tool->RemoveCurrentCollider(onAllStitched, false);
+    tool->RemoveCurrentCollider(onAllStitched, /*destroy=*/false);
 }
 
 }  // namespace pavolia

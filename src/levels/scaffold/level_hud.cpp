@@ -7,10 +7,16 @@
 
 namespace pavolia {
 
+void LevelHud::HandPath::Describe(Type<HandPath>& type) {
+    type.Field("start", &HandPath::start).Field("end", &HandPath::end).Field("during", &HandPath::during);
+}
+
 void LevelHud::Describe(Type<LevelHud>& type) {
+    constexpr void (LevelHud::*kShowHandTip)(const HandPath&) = &LevelHud::ShowHandTip;
     type.Field("btnHome", &LevelHud::btnHome)
         .Field("btnMoregame", &LevelHud::btnMoregame)
         .Field("handTip", &LevelHud::handTip)
+        .Method("ShowHandTip", kShowHandTip)
         .Method("HideHandTip", &LevelHud::HideHandTip)
         .Method("ShowProgressPopup", &LevelHud::ShowProgressPopup);
 }

@@ -18,12 +18,6 @@ namespace {
 constexpr const char* kRainLoop = "Sounds/LV6/raining";
 constexpr const char* kTypingLoop = "Sounds/LV6/type";
 constexpr float kSkipBtnDelay = 1.5f;
-constexpr int kClosingVoices = 6;
-
-/// It ends with the scene at the latest.
-void StartLoop(const char* path) {
-    AudioManager::Instance()->PlayMusic(path, /*volume=*/1, /*isLoop=*/true);
-}
 
 }  // namespace
 
@@ -39,6 +33,7 @@ void Level6Story::Describe(Type<Level6Story>& type) {
         .Field("nextText", &Level6Story::nextText)
         .Field("nextBG", &Level6Story::nextBG)
         .Field("nextDisplay", &Level6Story::nextDisplay)
+        .Field("nextStrings", &Level6Story::nextStrings)
         .Method("OnNext", &Level6Story::OnNext);
 }
 
@@ -55,7 +50,7 @@ void Level6Story::PlayCues(int line) {
     mainArmature->Play(line < kThanksLine ? line - 1 : kThanksAnimation);
     if (line == kRainLine) {
         raining->Play();
-        StartRoutine(DelayCall(1, [] { StartLoop(kRainLoop); }));
+        StartRoutine(DelayCall(1, [] { AudioManager::Instance()->PlayMusic(kRainLoop, 1, /*isLoop=*/true); }));
     } else if (line == kScalesLine) {
         PlayEffect("Sounds/LV6/tail");
         scaleAppearPar->Play();
@@ -97,7 +92,7 @@ void Level6Story::OnNext() {
 
 Routine Level6Story::StartText() {
     constexpr float kPause = 0.8f;
-    while (soundIndex < kClosingVoices) {
+    while (soundIndex < ClosingVoiceCount()) {
         const int voice = soundIndex++;
         const float length = AudioHelper::Instance()->PlaySoundEffect(fmt::format("Sounds/LV6/next{}", voice));
         if (voice > 0) ShowClosingText(voice - 1, length);
@@ -111,7 +106,7 @@ void Level6Story::ShowClosingText(int index, float voiceLength) {
     constexpr float kPictureStep = -768;
     if (index == 0) {
         nextBG->Object()->SetActive(true);
-        StartLoop(kTypingLoop);
+        AudioManager::Instance()->PlayMusic(kTypingLoop, 1, /*isLoop=*/true);
     }
     nextText->text.clear();
     tween::TypeText(nextText, nextStrings[index], std::max(voiceLength - kTypingLead, 0.0f)).With(Ease::Linear);
@@ -119,7 +114,7 @@ void Level6Story::ShowClosingText(int index, float voiceLength) {
 }
 
 void Level6Story::SkipClosingTexts() {
-    soundIndex = kClosingVoices;
+    soundIndex = ClosingVoiceCount();
     AudioManager::Instance()->StopAll(/*stopBgMusic=*/false);
     StoryEnd();
 }

@@ -1,8 +1,8 @@
 // The last story: rain brings back Zuli's scales, Korvo keeps her secret, and five pictures tell what happened next.
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 #include "levels/stories/level_story.h"
 
@@ -38,7 +38,7 @@ public:
     Ref<Image> nextBG;
     /// A row of pictures, a screen's width apart: the cover, and then one for each text.
     Ref<SceneObject> nextDisplay;
-    std::array<std::string, 5> nextStrings{
+    std::vector<std::string> nextStrings{
         "Korvo has got cold because of the heavy rain. ",
         "Zuli prepared some warm and tasty comfort food to make him feel better. ",
         "Korvo decided to invite Zuli to a movie in order to thank her for good care. ",
@@ -52,6 +52,7 @@ private:
 
     void PopInSkipBtn(std::function<void()> callback);
     void RetireSkipBtn();
+    int ClosingVoiceCount() const { return static_cast<int>(nextStrings.size()) + 1; }
     Routine StartText();
     void ShowClosingText(int index, float voiceLength);
     void SkipClosingTexts();

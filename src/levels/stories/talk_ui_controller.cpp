@@ -43,6 +43,10 @@ void PutAway(Ref<SceneObject> part) {
 
 PAVOLIA_COMPONENT(TalkUIController);
 
+void TalkUIController::Line::Describe(Type<Line>& type) {
+    type.Field("infoUrl", &Line::infoUrl).Field("soundUrl", &Line::soundUrl).Field("showIcon", &Line::showIcon);
+}
+
 void TalkUIController::Describe(Type<TalkUIController>& type) {
     type.Field("leftBg", &TalkUIController::leftBg)
         .Field("rightTxt", &TalkUIController::rightTxt)
@@ -53,8 +57,8 @@ void TalkUIController::Describe(Type<TalkUIController>& type) {
         .Field("btnNext", &TalkUIController::btnNext)
         .Method("Reset", &TalkUIController::Reset)
         .Method("StopSound", &TalkUIController::StopSound)
-        .Method("ShowLeft", &TalkUIController::ShowLeft)
-        .Method("ShowRight", &TalkUIController::ShowRight)
+        .Method("ShowLeft", &TalkUIController::ShowLeftLine)
+        .Method("ShowRight", &TalkUIController::ShowRightLine)
         .Method("ShowNextBtn", &TalkUIController::ShowNextBtn)
         .Method("Hide", &TalkUIController::Hide)
         .Method("OnClickNext", &TalkUIController::OnClickNext);

@@ -11,6 +11,15 @@ class TalkUIController : public PictureReplacer {
 public:
     enum class Person { None, Left, Right };
 
+    /// The arguments of `ShowLeft` and `ShowRight` as the one value that a scene's listener can give.
+    struct Line {
+        static void Describe(Type<Line>& type);
+
+        std::string infoUrl;
+        std::string soundUrl;
+        bool showIcon = false;
+    };
+
     static void Describe(Type<TalkUIController>& type);
 
     void OnCreate() override;
@@ -48,6 +57,8 @@ private:
     };
 
     Side SideOf(Person person) const;
+    void ShowLeftLine(const Line& line) { Show(Person::Left, line.infoUrl, line.soundUrl, line.showIcon); }
+    void ShowRightLine(const Line& line) { Show(Person::Right, line.infoUrl, line.soundUrl, line.showIcon); }
     void Show(Person person, const std::string& infoUrl, const std::string& soundUrl, bool showIcon);
     Routine Say(Side side, std::string infoUrl, bool showIcon);
 

@@ -57,7 +57,8 @@ void MapPageViewController::Init() {
     const auto entry = BasePageManager::sharedData().extract(kUnlockedMap);
     if (!entry) return;
     const int level = std::clamp(std::any_cast<int>(entry.mapped()), 1, kLevelCount);
-    if (level == markerLevel_) return;
+    // A child who went home from the level may have reset the progress there.
+    if (level == markerLevel_ || level > UnlockManager::instance().GetUnlockMapLevel()) return;
     justOpened_ = level;
     SetOpen(level, false);
 }

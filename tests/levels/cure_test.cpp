@@ -1,0 +1,85 @@
+#include "engine/canvas/button.h"
+#include "levels/cure/cure_game_view_controller.h"
+#include "support/engine_test.h"
+#include "tools/drag/ui_drag.h"
+#include "tools/drag/ui_tool_complete_check.h"
+#include "ui/popups/block_layer.h"
+#include "ui/widgets/progress_indicator.h"
+
+namespace pavolia {
+namespace {
+
+class CureTest : public EngineTest {
+protected:
+    CureTest() {
+        LoadScene("Level5");
+        RunFor(1);
+        Tap("SkipBtn");
+        RunFor(4);
+    }
+
+    static Ref<SceneObject> Icon(const std::string& tool) { return Find("FirstBar")->FindChild(tool); }
+    static bool IsBarUp() { return Get<ProgressIndicator>("ProgressBar")->background->Object()->IsActive(); }
+
+    void PickUp(const std::string& tool) { Press(ScreenPoint(Vec2(Icon(tool)->Position()))); }
+
+    /// Each frame of it is one hover.
+    void Rub(Vec2 point, int frames) {
+        for (int frame = 0; frame < frames; ++frame) MoveTo(point + Vec2(frame % 2 * 4, 0));
+    }
+};
+
+TEST_F(CureTest, TheBarOfAHalfFinishedToolMakesWayForEveryOtherTool) {
+    for (const std::string other : {"XRay", "IceBag", "Needle"}) {
+        PickUp("Paper");
+        Rub(ScreenPoint("sand"), 20);
+        Release();
+        RunFor(1);
+        ASSERT_TRUE(IsBarUp());
+
+        PickUp(other);
+        RunFor(0.5f);
+        EXPECT_FALSE(IsBarUp()) << other;
+        Release();
+        RunFor(1);
+    }
+    PickUp("Paper");
+    RunFor(0.5f);
+    EXPECT_TRUE(IsBarUp());
+    EXPECT_GT(Get<ProgressIndicator>("ProgressBar")->progress->fillAmount, 0.2f) << "it goes on where it was";
+}
+
+TEST_F(CureTest, AToolFinishedJustBeforeTheBarsSwapIsStillStamped) {
+    const auto paper = Icon("Paper");
+    const auto needle = Icon("Needle");
+    PickUp("Paper");
+    for (int i = 0; i < 200 && !paper->GetComponent<UIDrag>()->isBacking(); ++i) Rub(ScreenPoint("sand"), 2);
+    Release();
+    PickUp("Needle");
+    for (int i = 0; i < 15; ++i) Rub(ScreenPoint("Wound") + Vec2(45), 2);
+    Release();
+    RunFor(3);
+    ASSERT_TRUE(Find("SecondBar")->IsActive());
+    EXPECT_TRUE(paper->GetComponent<UIToolCompleteCheck>()->Complete());
+
+    Tap("Patch2");
+    Tap(ScreenPoint(Vec2(Find("SecondBar")->FindChild("CloseBtn")->Position())));
+    EXPECT_FALSE(Get<Toggle>("Patch2")->IsOn());
+    EXPECT_TRUE(RunUntil([&] { return needle->GetComponent<UIToolCompleteCheck>()->Complete(); }));
+    EXPECT_TRUE(BlockLayer::blocks().empty());
+}
+
+TEST_F(CureTest, ASceneCanShowTheHand) {
+    const auto button = Build(R"(
+- name: Help
+  components:
+    Button: {onClick: [{target: /Canvas, call: ShowHandTip, with: {start: [-2, 1, 0], end: [2, 3, 0], during: 1}}]}
+)");
+    button->GetComponent<Button>()->onClick.Raise();
+    EXPECT_NEAR(Find("HandTip")->Position().x, -2, 0.01f);
+    RunFor(1.3f);
+    EXPECT_NEAR(Find("HandTip")->Position().y, 3, 0.01f);
+}
+
+}  // namespace
+}  // namespace pavolia
