@@ -16,13 +16,14 @@ void CollectIncluded(const Data& data, std::set<std::string>& included) {
         for (const Data& item : data.Items()) CollectIncluded(item, included);
     } else if (data.IsMap()) {
         for (const auto& [key, value] : data.Entries()) {
-            key == "template" ? void(included.insert(value.AsString())) : CollectIncluded(value, included);
+            if (key == "template" || key == "rig") included.insert(key + " " + value.AsString());
+            CollectIncluded(value, included);
         }
     }
 }
 
-// A template that others include may point at their objects, so it is loaded with them.
-TEST_F(ContentTest, EverySceneAndTemplateLoads) {
+// A template or rig that others include may point at their objects, so it is loaded with them.
+TEST_F(ContentTest, EverySceneTemplateAndRigLoads) {
     std::set<std::string> included;
     for (const std::string folder : {"scenes", "templates"}) {
         for (const std::string& name : Content::List(folder, ".yaml")) {
@@ -36,10 +37,13 @@ TEST_F(ContentTest, EverySceneAndTemplateLoads) {
         EXPECT_THAT(TakeErrors(), ::testing::IsEmpty()) << name;
     }
     for (const std::string& name : Content::List("templates", ".yaml")) {
-        if (included.contains(name)) continue;
+        if (included.contains("template " + name)) continue;
         const auto object = Instantiate(name, SceneObject::FindWithTag("Canvas"));
         EXPECT_THAT(TakeErrors(), ::testing::IsEmpty()) << name;
         if (object) object->DestroyNow();
+    }
+    for (const std::string& name : Content::List("rigs", ".yaml")) {
+        if (!included.contains("rig " + name)) Build("[{rig: " + name + "}]")->DestroyNow();
     }
     EXPECT_THAT(Resources::Missing(), ::testing::IsEmpty());
 }

@@ -1,6 +1,5 @@
 #include "engine/animation/armature.h"
 #include "engine/animation/particle_system.h"
-#include "engine/assets/content.h"
 #include "engine/graphics/display.h"
 #include "engine/physics/collider_2d.h"
 #include "support/engine_test.h"
@@ -183,12 +182,6 @@ TEST_F(AnimationTest, FaultsInARigNameTheirPlace) {
         AddFile("rigs/Test/Bad.yaml", std::string("bones: [{name: hip}]\n") + line);
         EXPECT_THAT([&] { Build("[{rig: Test/Bad}]"); },
                     ThrowsMessage<ContentError>(AllOf(HasSubstr("Bad.yaml:2"), HasSubstr(fault))));
-    }
-}
-
-TEST_F(AnimationTest, EveryRigOfTheGameLoadsWithAllItsPictures) {
-    for (const std::string& name : Content::List("rigs", ".yaml")) {
-        EXPECT_NO_THROW(Build("[{rig: " + name + "}]")->DestroyNow()) << name;
     }
 }
 

@@ -15,6 +15,8 @@ MATCHER_P2(IsAt, x, y, "") {
 class StageTest : public EngineTest {
 protected:
     using EngineTest::EngineTest;
+    /// What the stage raises as it ends is still heard.
+    ~StageTest() override { engine.reset(); }
 
     /// Builds `objects` beside a camera and runs their first frame.
     void Stage(const std::string& objects) {
