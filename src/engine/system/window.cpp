@@ -100,8 +100,10 @@ void Window::OpenLink(const std::string& url) {
 
 std::string Window::UserDataDir(const char* program) {
     const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", program), SDL_free);
-    if (!path) throw std::runtime_error(fmt::format("There is no folder to keep progress in: {}", SDL_GetError()));
-    return std::filesystem::path(path.get()).parent_path();
+    if (path) return std::filesystem::path(path.get()).parent_path();
+    // The folder cannot be made, as in a read-only home. The game plays all the same; each save says what went wrong.
+    const char* home = std::getenv("HOME");
+    return fmt::format("{}/.local/share/{}", home ? home : ".", program);
 }
 
 float Window::Present(int framesPerSecond) {
