@@ -1,8 +1,11 @@
 #include "figures.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace pavolia::playtest {
 namespace {
@@ -23,6 +26,16 @@ std::string Figures::Summary() const {
     return fmt::format("{} frame_p50_ms={:.2f} frame_p99_ms={:.2f} draw_calls_max={} texture_mib={:.1f}", summary,
                        Percentile(frameMs, 50), Percentile(frameMs, 99), drawCallsMax,
                        static_cast<double>(textureBytesMax) / (1 << 20));
+}
+
+std::string MemorySummary() {
+    constexpr std::size_t kKib = 1024;
+    const auto heap = mallinfo2();
+    std::size_t mappedPages = 0;
+    std::size_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return fmt::format("heap_kib={} resident_kib={}", (heap.uordblks + heap.hblkhd) / kKib,
+                       residentPages * getpagesize() / kKib);
 }
 
 }  // namespace pavolia::playtest

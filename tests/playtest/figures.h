@@ -17,4 +17,7 @@ struct Figures {
     int errors = 0;
 };
 
+/// "heap_kib=N resident_kib=N": what the process has allocated and not freed, and what the system holds for it.
+std::string MemorySummary();
+
 }  // namespace pavolia::playtest

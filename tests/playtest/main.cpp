@@ -35,6 +35,9 @@ int Run(int argc, char** argv) {
                            "Decides all chance; odd seeds hear the stories, even ones skip them");
     commandLine.add_option("--shots", options.shotsDir, "Save a PNG here at each step worth seeing");
     commandLine.add_flag("--draw", options.draw, "Draw every frame, and report what that costs");
+    commandLine
+        .add_option("--replays", options.replays, "Play each level this many times, and report the memory in use")
+        ->check(CLI::Range(1, 100));
     commandLine.add_flag("--mischief", options.mischief,
                          "Also do what small children do: tap, drag and leave at any moment");
     CLI11_PARSE(commandLine, argc, argv);

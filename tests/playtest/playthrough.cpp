@@ -91,7 +91,7 @@ void Playthrough::Launch(const std::string& scene) {
 }
 
 void Playthrough::PlayScene() {
-    if (++visits_ > kMostVisits) {
+    if (++visits_ > kMostVisits * options_.replays) {
         Expect("an end to going round in circles");
         throw Stuck();
     }
@@ -142,8 +142,13 @@ void Playthrough::Report() {
         if (completions != 1) LogError("the level was counted {} times", completions);
         if (opened < std::min(level + 1, kLevels)) LogError("the map is open only to level {}", opened);
     }
-    if (done) goal_.scenes.erase(visit_.scene);
+    const int plays = level > 0 ? options_.replays : 1;
+    if (done && ++timesDone_[visit_.scene] >= plays) goal_.scenes.erase(visit_.scene);
     fmt::print("{} {} {}\n", visit_.scene, done ? "done" : "left", visit_.figures.Summary());
+    if (done && plays > 1) {
+        visit_.figures = {};
+        fmt::print("  after play {}: {}\n", timesDone_[visit_.scene], MemorySummary());
+    }
     std::fflush(stdout);
     visit_.figures.errors = 0;
 }

@@ -1,6 +1,7 @@
 // One run of the real game, from a first scene until the goal is reached, on a stepped clock.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -16,6 +17,7 @@ struct PlayOptions {
     EngineOptions engine;
     int framesPerSecond = 60;
     std::string shotsDir;
+    int replays = 1;
     bool draw = false;
     bool mischief = false;
     bool verbose = false;
@@ -63,6 +65,7 @@ private:
     std::optional<Mischief> mischief_;
     Goal goal_;
     Visit visit_;
+    std::map<std::string, int> timesDone_;
     int visits_ = 0;
     bool failed_ = false;
 };

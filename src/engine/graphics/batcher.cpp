@@ -85,7 +85,6 @@ void Batcher::Append(std::span<const Vertex> shape, std::span<const std::uint32_
     tint = tint * TintOf(look);
     Vec2 min(std::numeric_limits<float>::max());
     Vec2 max = -min;
-    float minAlpha = 1;
     float maxAlpha = 0;
     incoming_.clear();
     for (const Vertex& vertex : shape) {
@@ -96,7 +95,6 @@ void Batcher::Append(std::span<const Vertex> shape, std::span<const std::uint32_
         incoming_.push_back({view, world, vertex.uv, (color * alpha).WithAlpha(alpha)});
         min = glm::min(min, view);
         max = glm::max(max, view);
-        minAlpha = std::min(minAlpha, alpha);
         maxAlpha = std::max(maxAlpha, alpha);
     }
 
@@ -109,7 +107,6 @@ void Batcher::Append(std::span<const Vertex> shape, std::span<const std::uint32_
 
     if (look != current_) Flush();
     current_ = look;
-    allOpaque_ = (vertices_.empty() || allOpaque_) && minAlpha == 1;
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), incoming_.begin(), incoming_.end());
     for (const std::uint32_t index : indices) triangles_.push_back(first + index);
@@ -117,13 +114,12 @@ void Batcher::Append(std::span<const Vertex> shape, std::span<const std::uint32_
 
 void Batcher::Flush() {
     if (triangles_.empty()) return;
-    const Shader* shader = current_.material ? current_.material->shader.get() : nullptr;
-    if (!shader || !shader->Use()) {
-        shader = &plainShader_;
-        shader->Use();
-    }
-    BindProperties(*shader);
-    SetBlending(shader == &plainShader_);
+    const Shader* own = current_.material ? current_.material->shader.get() : nullptr;
+    const bool plain = !own || !own->Use();
+    const Shader& shader = plain ? PlainShader() : *own;
+    shader.Use();
+    BindProperties(shader);
+    SetBlending(plain && IsOpaque());
     SetClipping();
 
     const auto feed = [](GLuint attribute, int floats, const void* first) {
@@ -138,6 +134,18 @@ void Batcher::Flush() {
     ++drawCalls_;
     vertices_.clear();
     triangles_.clear();
+}
+
+const Shader& Batcher::PlainShader() const {
+    if (&TextureFor(PropertyBlock::kMainTexture) == &white_) return colorShader_;
+    const auto isWhite = [](const PackedVertex& vertex) { return vertex.premultiplied == kWhite; };
+    return std::ranges::all_of(vertices_, isWhite) ? pictureShader_ : tintedShader_;
+}
+
+bool Batcher::IsOpaque() const {
+    const Texture& texture = TextureFor(PropertyBlock::kMainTexture);
+    const auto isSolid = [](const PackedVertex& vertex) { return vertex.premultiplied.a == 1; };
+    return (&texture == &white_ || texture.IsOpaque()) && std::ranges::all_of(vertices_, isSolid);
 }
 
 const PropertyBlock* Batcher::Provider(std::string_view property) const {
@@ -172,7 +180,7 @@ void Batcher::BindProperties(const Shader& shader) const {
     }
 }
 
-void Batcher::SetBlending(bool plain) const {
+void Batcher::SetBlending(bool opaque) const {
     const auto factor = [&](std::string_view property, BlendFactor unset) {
         const int code = static_cast<int>(ValueOf(property, Vec4(static_cast<float>(unset))).x);
         return kGlFactors[code >= 0 && code < std::ssize(kGlFactors) ? code : static_cast<int>(unset)];
@@ -180,10 +188,7 @@ void Batcher::SetBlending(bool plain) const {
     GLenum source = factor(PropertyBlock::kBlendSource, BlendFactor::One);
     GLenum destination = factor(PropertyBlock::kBlendDestination, BlendFactor::OneMinusSrcAlpha);
     if (source == GL_SRC_ALPHA) source = GL_ONE;
-    if (destination == GL_ONE_MINUS_SRC_ALPHA && plain && allOpaque_ &&
-        TextureFor(PropertyBlock::kMainTexture).IsOpaque()) {
-        destination = GL_ZERO;
-    }
+    if (destination == GL_ONE_MINUS_SRC_ALPHA && opaque) destination = GL_ZERO;
 
     if (source == GL_ONE && destination == GL_ZERO) {
         glDisable(GL_BLEND);

@@ -51,11 +51,14 @@ private:
     void Append(std::span<const Vertex> shape, std::span<const std::uint32_t> indices, const Affine& toWorld,
                 const Look& look, Color tint);
     void Flush();
+    const Shader& PlainShader() const;
+    /// Whether what is gathered, drawn plainly, hides all that lies behind it.
+    bool IsOpaque() const;
     const PropertyBlock* Provider(std::string_view property) const;
     const Texture& TextureFor(std::string_view property) const;
     Vec4 ValueOf(std::string_view property, Vec4 unset) const;
     void BindProperties(const Shader& shader) const;
-    void SetBlending(bool plain) const;
+    void SetBlending(bool opaque) const;
     void SetClipping() const;
 
     Rect viewportPixels_;
@@ -64,11 +67,13 @@ private:
     int drawCalls_ = 0;
     int shapesInView_ = 0;
 
-    Shader plainShader_{"plain", "vec4 Shade() { return texture(_MainTex, uv) * tint; }"};
+    // Without a graphics card every pixel counts, so plain drawing leaves out whichever factor is white.
+    Shader tintedShader_{"tinted", "vec4 Shade() { return texture(_MainTex, uv) * tint; }"};
+    Shader pictureShader_{"picture", "vec4 Shade() { return texture(_MainTex, uv); }"};
+    Shader colorShader_{"color", "vec4 Shade() { return tint; }"};
     Texture white_{Bitmap(1, 1, kWhite)};
 
     Look current_;
-    bool allOpaque_ = true;
     std::vector<PackedVertex> incoming_;
     std::vector<PackedVertex> vertices_;
     std::vector<std::uint32_t> triangles_;

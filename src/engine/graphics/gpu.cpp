@@ -51,6 +51,12 @@ void Require() {
     OpenWindow("", 1, 1, SDL_WINDOW_HIDDEN);
 }
 
+GLenum TextureFormat() {
+    Require();
+    static const bool hasBgra = SDL_GL_ExtensionSupported("GL_EXT_texture_format_BGRA8888");
+    return hasBgra ? GL_BGRA_EXT : GL_RGBA;
+}
+
 void Clear(Color color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);

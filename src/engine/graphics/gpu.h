@@ -2,6 +2,8 @@
 #pragma once
 
 #include <GLES3/gl3.h>
+// Needs the types of gl3.h.
+#include <GLES2/gl2ext.h>
 
 #include "engine/system/math.h"
 
@@ -14,6 +16,9 @@ SDL_Window* OpenWindow(const char* title, int width, int height, unsigned flags)
 void CloseWindow();
 /// Makes sure that there is a context: with no window open, one that needs no display.
 void Require();
+/// GL_BGRA_EXT where the driver has it, or else GL_RGBA. A software driver draws several times faster when textures and
+/// target have the window's order of bytes, which is BGRA.
+GLenum TextureFormat();
 /// Fills the bound target with a straight colour.
 void Clear(Color color);
 

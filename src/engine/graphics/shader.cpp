@@ -17,24 +17,29 @@ layout(location = 2) in vec2 vertexUv;
 layout(location = 3) in vec4 vertexTint;
 out vec2 world;
 out vec2 uv;
-out vec4 tint;
+out vec4 givenTint;
 void main() {
     gl_Position = vec4(vertexView, 0.0, 1.0);
     world = vertexWorld;
     uv = vertexUv;
-    tint = vertexTint;
+    givenTint = vertexTint;
 })";
 
+// The `max` keeps shaders that read `tint` off the fast path of Mesa 22's software driver, which mixes it up with `uv`.
 constexpr const char* kFragmentPrelude = R"(#version 300 es
 precision highp float;
 precision highp sampler2D;
 in vec2 world;
 in vec2 uv;
-in vec4 tint;
+in vec4 givenTint;
+vec4 tint;
 uniform sampler2D _MainTex;
 out vec4 shaded;
 vec4 Shade();
-void main() { shaded = Shade(); }
+void main() {
+    tint = max(givenTint, 0.0);
+    shaded = Shade();
+}
 #line 1
 )";
 

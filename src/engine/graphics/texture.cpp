@@ -1,8 +1,7 @@
 #include "engine/graphics/texture.h"
 
-#include <SDL_surface.h>
-
 #include <atomic>
+#include <utility>
 
 #include "engine/assets/content.h"
 #include "engine/graphics/gpu.h"
@@ -15,15 +14,20 @@ constexpr int kFull = 255;
 
 std::atomic<std::ptrdiff_t> bytesHeld = 0;
 
-/// The graphics card holds premultiplied colour, so that filtering cannot bleed the colour of clear pixels.
-Bitmap Premultiplied(const Bitmap& straight) {
-    Bitmap result(straight.Width(), straight.Height());
-    const int pitch = straight.Width() * Bitmap::kChannels;
-    // SDL takes only this format, which has its alpha in the same byte as ours; the order of the rest is no matter.
-    constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
-    SDL_PremultiplyAlpha(straight.Width(), straight.Height(), kFormat, straight.Bytes().data(), pitch, kFormat,
-                         result.Bytes().data(), pitch);
-    return result;
+/// The graphics card holds premultiplied colour, so that filtering cannot bleed the colour of clear pixels, and holds
+/// it in its own order of bytes.
+Bitmap ForGraphicsCard(Bitmap bitmap) {
+    const bool blueFirst = gpu::TextureFormat() == GL_BGRA_EXT;
+    std::uint8_t* end = bitmap.Bytes().data() + bitmap.Bytes().size();
+    for (std::uint8_t* pixel = bitmap.Bytes().data(); pixel != end; pixel += Bitmap::kChannels) {
+        if (blueFirst) std::swap(pixel[0], pixel[2]);
+        const int alpha = pixel[3];
+        if (alpha == kFull) continue;
+        for (int channel = 0; channel < 3; ++channel) {
+            pixel[channel] = static_cast<std::uint8_t>(pixel[channel] * alpha / kFull);
+        }
+    }
+    return bitmap;
 }
 
 void Unpremultiply(Bitmap& bitmap) {
@@ -100,12 +104,12 @@ void Texture::Paste(int x, int y, const Bitmap& patch) {
     if (!handle_) return;
     const glm::ivec2 min = glm::max(glm::ivec2(x, y), 0);
     const glm::ivec2 max = glm::min(glm::ivec2(x + patch.Width(), y + patch.Height()), glm::ivec2(width_, height_));
-    const Bitmap inside = Premultiplied(patch.Crop(Rect::Between(min - glm::ivec2(x, y), max - glm::ivec2(x, y))));
+    const Bitmap inside = ForGraphicsCard(patch.Crop(Rect::Between(min - glm::ivec2(x, y), max - glm::ivec2(x, y))));
     if (inside.IsEmpty()) return;
     opaque_ = opaque_ && inside.IsOpaque();
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, min.x, min.y, inside.Width(), inside.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    inside.Bytes().data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, min.x, min.y, inside.Width(), inside.Height(), gpu::TextureFormat(),
+                    GL_UNSIGNED_BYTE, inside.Bytes().data());
 }
 
 void Texture::Bind() const {
@@ -130,16 +134,11 @@ void Texture::Upload() const {
     glBindTexture(GL_TEXTURE_2D, handle_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    const auto send = [&](const Bitmap& bitmap) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Bytes().data());
-    };
     opaque_ = pixels_.IsOpaque();
-    if (opaque_) {
-        send(pixels_);
-    } else {
-        send(Premultiplied(pixels_));
-    }
-    if (!keepsPixels_) pixels_ = {};
+    const Bitmap sent = ForGraphicsCard(keepsPixels_ ? Bitmap(pixels_) : std::exchange(pixels_, {}));
+    const GLenum format = gpu::TextureFormat();
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width_, height_, 0, format, GL_UNSIGNED_BYTE,
+                 sent.Bytes().data());
 }
 
 void Texture::BindFramebuffer() const {
