@@ -130,6 +130,38 @@ TEST_F(GraphicsTest, NeighboursShareADrawCallAndWhatCannotBeSeenCostsNone) {
     EXPECT_EQ(Display::Stats().textureBytes, (2 * 100 * 100 + 1) * 4u);  // with the batcher's white pixel
 }
 
+TEST_F(GraphicsTest, AShapeJoinsAnEarlierDrawCallOnlyPastWhatItDoesNotOverlap) {
+    AddSprite("sprite: Test/white", "-2, 0");
+    AddSprite("sprite: Test/flag");
+    const auto last = AddSprite("sprite: Test/white", "2, 0");
+    EXPECT_THAT(ScreenAt(2, 0), Shows(kWhite));
+    EXPECT_EQ(Display::Stats().drawCalls, 2);
+
+    last->Object()->SetPosition(Vec3(0.5f, 0, 0));
+    EXPECT_THAT(ScreenAt(0.25f, 0.25f), Shows(kWhite));
+    EXPECT_EQ(Display::Stats().drawCalls, 3);
+}
+
+TEST_F(GraphicsTest, OnlyWhatIsOpaqueAndFillsTheViewSparesTheDrawingBehindIt) {
+    AddSprite("sprite: Test/flag")->Object()->SetLocalScale(20);
+    const auto cover = AddSprite("sprite: Test/white");
+    cover->Object()->SetLocalScale(11);
+    EXPECT_THAT(ScreenAt(3.8f, 5), Shows(kWhite));
+    EXPECT_THAT(ScreenAt(-3.8f, -5), Shows(kWhite));
+    EXPECT_EQ(Display::Stats().drawCalls, 1);
+
+    cover->color.a = 0.5f;
+    EXPECT_THAT(ScreenAt(3.8f, 5), Shows(Color{0.5f, 0.5f, 1, 1}));
+    cover->color.a = 1;
+    cover->Object()->SetRotation(45);
+    EXPECT_THAT(ScreenAt(3.8f, 5), Shows(kBlue));
+}
+
+TEST_F(GraphicsTest, TintsHoldOnPicturesThatNeedNoBlending) {
+    AddSprite("sprite: Test/white, color: '#ff0000'")->Object()->SetLocalScale(6);
+    EXPECT_THAT(ScreenAt(1, 1), Shows(kRed));
+}
+
 TEST_F(GraphicsTest, MagnifiedEdgesHaveNoDarkFringe) {
     Bitmap dot(3, 3, kClear);
     dot.SetPixel(1, 1, kWhite);

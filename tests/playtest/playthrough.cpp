@@ -77,7 +77,7 @@ bool Playthrough::Play() {
         }
     } catch (const Stuck&) {
         fmt::print("{} stuck: waited for {}\n", visit_.scene, visit_.expected);
-        if (options_.shotsDir.empty()) options_.shotsDir = ".";
+        if (options_.shotsDir.empty()) options_.shotsDir = std::string(".");
         SaveShot("stuck");
         failed_ = true;
     }
@@ -132,6 +132,7 @@ bool Playthrough::IsSceneOver() const {
 void Playthrough::Report() {
     if (visit_.scene == kLoadingPage) {
         if (!visit_.leftovers.value_or("").empty()) LogError("after the last scene:{}", *visit_.leftovers);
+        if (options_.draw) fmt::print("{} done {}\n", visit_.scene, visit_.figures.Summary());
         return;
     }
     const int completions = UnlockManager::instance().GetLvCompleteCount() - visit_.completionsBefore;

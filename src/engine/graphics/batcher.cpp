@@ -1,6 +1,7 @@
 #include "engine/graphics/batcher.h"
 
 #include <limits>
+#include <ranges>
 
 #include "engine/graphics/gpu.h"
 #include "engine/graphics/sprite.h"
@@ -38,16 +39,42 @@ Color TintOf(const Look& look) {
     return look.material ? look.material->GetColor() : kWhite;
 }
 
+const PropertyBlock* Provider(const Look& look, std::string_view property) {
+    if (look.properties && look.properties->Has(property)) return look.properties;
+    return look.material && look.material->Has(property) ? look.material : nullptr;
+}
+
+Vec4 ValueOf(const Look& look, std::string_view property, Vec4 unset = Vec4(0)) {
+    const PropertyBlock* provider = Provider(look, property);
+    return provider ? provider->GetVector(property) : unset;
+}
+
+void SetBlending(const Look& look, bool opaque) {
+    const auto factor = [&](std::string_view property, BlendFactor unset) {
+        const int code = static_cast<int>(ValueOf(look, property, Vec4(static_cast<float>(unset))).x);
+        return kGlFactors[code >= 0 && code < std::ssize(kGlFactors) ? code : static_cast<int>(unset)];
+    };
+    GLenum source = factor(PropertyBlock::kBlendSource, BlendFactor::One);
+    GLenum destination = factor(PropertyBlock::kBlendDestination, BlendFactor::OneMinusSrcAlpha);
+    if (source == GL_SRC_ALPHA) source = GL_ONE;
+    if (destination == GL_ONE_MINUS_SRC_ALPHA && opaque) destination = GL_ZERO;
+
+    if (source == GL_ONE && destination == GL_ZERO) {
+        glDisable(GL_BLEND);
+    } else {
+        glEnable(GL_BLEND);
+        glBlendFunc(source, destination);
+    }
+}
+
 }  // namespace
 
 void Batcher::Begin(Rect viewport, const Affine& worldToView, LayerMask shownLayers) {
     viewportPixels_ = viewport;
     toView_ = worldToView;
     layers_ = shownLayers;
-    drawCalls_ = 0;
     shapesInView_ = 0;
-    vertices_.clear();
-    triangles_.clear();
+    batchCount_ = 0;
     glViewport(static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.width),
                static_cast<int>(viewport.height));
 }
@@ -58,9 +85,9 @@ void Batcher::Fill(Color color) const {
 }
 
 int Batcher::End() {
-    Flush();
+    for (const Batch& batch : std::span(batches_).first(batchCount_)) Draw(batch);
     glDisable(GL_SCISSOR_TEST);
-    return drawCalls_;
+    return static_cast<int>(batchCount_);
 }
 
 void Batcher::Add(const Mesh& mesh, const Affine& toWorld, const Look& look, Color tint) {
@@ -105,74 +132,89 @@ void Batcher::Append(std::span<const Vertex> shape, std::span<const std::uint32_
     const bool blendsItsOwnWay = look.material && look.material->Has(PropertyBlock::kBlendDestination);
     if (maxAlpha < kFaintestAlpha && !blendsItsOwnWay) return;
 
-    if (look != current_) Flush();
-    current_ = look;
-    const auto first = static_cast<std::uint32_t>(vertices_.size());
-    vertices_.insert(vertices_.end(), incoming_.begin(), incoming_.end());
-    for (const std::uint32_t index : indices) triangles_.push_back(first + index);
+    const bool isPlainQuad =
+        !look.material && !look.properties && !look.clip && std::ranges::equal(indices, kQuadTriangles);
+    if (isPlainQuad && FillsView(incoming_) && IsOpaque(look, incoming_)) batchCount_ = 0;
+
+    Batch& batch = BatchFor(look, covered);
+    batch.covered = Rect::Between(glm::min(batch.covered.Min(), min), glm::max(batch.covered.Max(), max));
+    const auto first = static_cast<std::uint32_t>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), incoming_.begin(), incoming_.end());
+    for (const std::uint32_t index : indices) batch.triangles.push_back(first + index);
 }
 
-void Batcher::Flush() {
-    if (triangles_.empty()) return;
-    const Shader* own = current_.material ? current_.material->shader.get() : nullptr;
+bool Batcher::FillsView(std::span<const PackedVertex> quad) {
+    // Each corner lies beyond its own corner of the view, give or take rounding.
+    constexpr float kEdge = 0.9999f;
+    const auto isBeyond = [&](std::size_t corner, Vec2 side) {
+        return quad[corner].view.x * side.x > kEdge && quad[corner].view.y * side.y > kEdge;
+    };
+    return isBeyond(0, {-1, -1}) && isBeyond(1, {-1, 1}) && isBeyond(2, {1, 1}) && isBeyond(3, {1, -1});
+}
+
+Batcher::Batch& Batcher::BatchFor(const Look& look, Rect covered) {
+    // A shape may be drawn earlier than its turn, as long as it passes nothing that it overlaps.
+    for (Batch& batch : std::span(batches_).first(batchCount_) | std::views::reverse) {
+        if (batch.look == look) return batch;
+        if (batch.covered.Overlaps(covered)) break;
+    }
+    if (batchCount_ == batches_.size()) batches_.emplace_back();
+    Batch& batch = batches_[batchCount_++];
+    batch.look = look;
+    batch.covered = covered;
+    batch.vertices.clear();
+    batch.triangles.clear();
+    return batch;
+}
+
+void Batcher::Draw(const Batch& batch) const {
+    const Look& look = batch.look;
+    const Shader* own = look.material ? look.material->shader.get() : nullptr;
     const bool plain = !own || !own->Use();
-    const Shader& shader = plain ? PlainShader() : *own;
+    const Shader& shader = plain ? PlainShader(batch) : *own;
     shader.Use();
-    BindProperties(shader);
-    SetBlending(plain && IsOpaque());
-    SetClipping();
+    BindProperties(look, shader);
+    SetBlending(look, plain && IsOpaque(look, batch.vertices));
+    SetClipping(look);
 
     const auto feed = [](GLuint attribute, int floats, const void* first) {
         glEnableVertexAttribArray(attribute);
         glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, sizeof(PackedVertex), first);
     };
-    feed(0, 2, &vertices_.front().view);
-    feed(1, 2, &vertices_.front().world);
-    feed(2, 2, &vertices_.front().uv);
-    feed(3, 4, &vertices_.front().premultiplied);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles_.size()), GL_UNSIGNED_INT, triangles_.data());
-    ++drawCalls_;
-    vertices_.clear();
-    triangles_.clear();
+    feed(0, 2, &batch.vertices.front().view);
+    feed(1, 2, &batch.vertices.front().world);
+    feed(2, 2, &batch.vertices.front().uv);
+    feed(3, 4, &batch.vertices.front().premultiplied);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.triangles.size()), GL_UNSIGNED_INT, batch.triangles.data());
 }
 
-const Shader& Batcher::PlainShader() const {
-    if (&TextureFor(PropertyBlock::kMainTexture) == &white_) return colorShader_;
+const Shader& Batcher::PlainShader(const Batch& batch) const {
+    if (&TextureFor(batch.look, PropertyBlock::kMainTexture) == &white_) return colorShader_;
     const auto isWhite = [](const PackedVertex& vertex) { return vertex.premultiplied == kWhite; };
-    return std::ranges::all_of(vertices_, isWhite) ? pictureShader_ : tintedShader_;
+    return std::ranges::all_of(batch.vertices, isWhite) ? pictureShader_ : tintedShader_;
 }
 
-bool Batcher::IsOpaque() const {
-    const Texture& texture = TextureFor(PropertyBlock::kMainTexture);
+bool Batcher::IsOpaque(const Look& look, std::span<const PackedVertex> vertices) const {
+    const Texture& texture = TextureFor(look, PropertyBlock::kMainTexture);
     const auto isSolid = [](const PackedVertex& vertex) { return vertex.premultiplied.a == 1; };
-    return (&texture == &white_ || texture.IsOpaque()) && std::ranges::all_of(vertices_, isSolid);
+    return (&texture == &white_ || texture.IsOpaque()) && std::ranges::all_of(vertices, isSolid);
 }
 
-const PropertyBlock* Batcher::Provider(std::string_view property) const {
-    if (current_.properties && current_.properties->Has(property)) return current_.properties;
-    return current_.material && current_.material->Has(property) ? current_.material : nullptr;
-}
-
-const Texture& Batcher::TextureFor(std::string_view property) const {
-    if (current_.texture && property == PropertyBlock::kMainTexture) return *current_.texture;
-    const PropertyBlock* provider = Provider(property);
+const Texture& Batcher::TextureFor(const Look& look, std::string_view property) const {
+    if (look.texture && property == PropertyBlock::kMainTexture) return *look.texture;
+    const PropertyBlock* provider = Provider(look, property);
     const Texture* texture = provider ? provider->GetTexture(property).get() : nullptr;
     return texture ? *texture : white_;
 }
 
-Vec4 Batcher::ValueOf(std::string_view property, Vec4 unset) const {
-    const PropertyBlock* provider = Provider(property);
-    return provider ? provider->GetVector(property) : unset;
-}
-
-void Batcher::BindProperties(const Shader& shader) const {
+void Batcher::BindProperties(const Look& look, const Shader& shader) const {
     int unit = 0;
     for (const Shader::Uniform& uniform : shader.Uniforms()) {
         if (uniform.kind == Shader::Uniform::Kind::Texture) {
             glActiveTexture(GL_TEXTURE0 + unit);
-            TextureFor(uniform.name).Bind();
+            TextureFor(look, uniform.name).Bind();
             glUniform1i(uniform.location, unit++);
-        } else if (const Vec4 value = ValueOf(uniform.name, Vec4(0)); uniform.kind == Shader::Uniform::Kind::Float) {
+        } else if (const Vec4 value = ValueOf(look, uniform.name); uniform.kind == Shader::Uniform::Kind::Float) {
             glUniform1f(uniform.location, value.x);
         } else {
             glUniform4f(uniform.location, value.x, value.y, value.z, value.w);
@@ -180,30 +222,12 @@ void Batcher::BindProperties(const Shader& shader) const {
     }
 }
 
-void Batcher::SetBlending(bool opaque) const {
-    const auto factor = [&](std::string_view property, BlendFactor unset) {
-        const int code = static_cast<int>(ValueOf(property, Vec4(static_cast<float>(unset))).x);
-        return kGlFactors[code >= 0 && code < std::ssize(kGlFactors) ? code : static_cast<int>(unset)];
-    };
-    GLenum source = factor(PropertyBlock::kBlendSource, BlendFactor::One);
-    GLenum destination = factor(PropertyBlock::kBlendDestination, BlendFactor::OneMinusSrcAlpha);
-    if (source == GL_SRC_ALPHA) source = GL_ONE;
-    if (destination == GL_ONE_MINUS_SRC_ALPHA && opaque) destination = GL_ZERO;
-
-    if (source == GL_ONE && destination == GL_ZERO) {
-        glDisable(GL_BLEND);
-    } else {
-        glEnable(GL_BLEND);
-        glBlendFunc(source, destination);
-    }
-}
-
-void Batcher::SetClipping() const {
-    if (!current_.clip) {
+void Batcher::SetClipping(const Look& look) const {
+    if (!look.clip) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const Rect inView = BoundsOf(*current_.clip, toView_);
+    const Rect inView = BoundsOf(*look.clip, toView_);
     const auto toPixel = [&](Vec2 view) {
         const Vec2 fraction = glm::clamp((view - kView.Min()) / kView.Size(), 0.0f, 1.0f);
         return glm::round(viewportPixels_.Min() + fraction * viewportPixels_.Size());

@@ -1,4 +1,4 @@
-// Gathers triangles in drawing order, and draws neighbours that look alike in one call.
+// Gathers triangles in drawing order, and draws those that look alike in one call wherever that gives the same picture.
 #pragma once
 
 #include "engine/graphics/material.h"
@@ -19,7 +19,7 @@ struct Look {
     friend bool operator==(const Look&, const Look&) = default;
 };
 
-/// Leaves out what is wholly clear or out of view.
+/// Leaves out what is wholly clear, out of view, or behind something opaque that fills the view.
 class Batcher {
 public:
     void Add(const Mesh& mesh, const Affine& toWorld, const Look& look, Color tint = kWhite);
@@ -35,7 +35,7 @@ public:
     void Begin(Rect viewport, const Affine& worldToView, LayerMask shownLayers = LayerMask::All());
     /// Replaces all of the viewport; it comes before any shape.
     void Fill(Color color) const;
-    /// Draws what is left, and tells how many draw calls it all took.
+    /// Draws what was added, and tells how many draw calls it all took.
     int End();
     /// Counts the shapes that were in view since `Begin`, clear ones too.
     int ShapesInView() const { return shapesInView_; }
@@ -48,23 +48,30 @@ private:
         Color premultiplied;
     };
 
+    /// One draw call.
+    struct Batch {
+        Look look;
+        Rect covered;
+        std::vector<PackedVertex> vertices;
+        std::vector<std::uint32_t> triangles;
+    };
+
     void Append(std::span<const Vertex> shape, std::span<const std::uint32_t> indices, const Affine& toWorld,
                 const Look& look, Color tint);
-    void Flush();
-    const Shader& PlainShader() const;
-    /// Whether what is gathered, drawn plainly, hides all that lies behind it.
-    bool IsOpaque() const;
-    const PropertyBlock* Provider(std::string_view property) const;
-    const Texture& TextureFor(std::string_view property) const;
-    Vec4 ValueOf(std::string_view property, Vec4 unset) const;
-    void BindProperties(const Shader& shader) const;
-    void SetBlending(bool opaque) const;
-    void SetClipping() const;
+    static bool FillsView(std::span<const PackedVertex> quad);
+    /// The batch that a shape which covers this part of the view may join, or else a new one.
+    Batch& BatchFor(const Look& look, Rect covered);
+    void Draw(const Batch& batch) const;
+    const Shader& PlainShader(const Batch& batch) const;
+    /// Whether these vertices, drawn plainly, hide all that lies behind them.
+    bool IsOpaque(const Look& look, std::span<const PackedVertex> vertices) const;
+    const Texture& TextureFor(const Look& look, std::string_view property) const;
+    void BindProperties(const Look& look, const Shader& shader) const;
+    void SetClipping(const Look& look) const;
 
     Rect viewportPixels_;
     Affine toView_;
     LayerMask layers_;
-    int drawCalls_ = 0;
     int shapesInView_ = 0;
 
     // Without a graphics card every pixel counts, so plain drawing leaves out whichever factor is white.
@@ -73,10 +80,10 @@ private:
     Shader colorShader_{"color", "vec4 Shade() { return tint; }"};
     Texture white_{Bitmap(1, 1, kWhite)};
 
-    Look current_;
     std::vector<PackedVertex> incoming_;
-    std::vector<PackedVertex> vertices_;
-    std::vector<std::uint32_t> triangles_;
+    /// Those beyond `batchCount_` are kept for their memory.
+    std::vector<Batch> batches_;
+    std::size_t batchCount_ = 0;
 };
 
 }  // namespace pavolia
