@@ -1,11 +1,12 @@
 """Decides what each file of content/ gives."""
 
+import json
 from pathlib import Path, PurePosixPath
 
 import pictures
 import sounds
 import voices
-from job import BakeError, copy_job, run
+from job import BakeError, Job, copy_job, run
 
 COPIED = {"scenes.yaml", "scenes", "templates", "rigs", "materials", "shaders", "texts", "zones", "pictures", "streaming"}
 FONTS = {"fonts/Andika.ttf": "Andika:style=Regular", "fonts/Andika-Bold.ttf": "Andika:style=Bold"}
@@ -24,6 +25,7 @@ def plan(content):
         jobs += [copy_job(find_font(pattern), output) for output, pattern in FONTS.items()]
     except BakeError as error:
         errors.append(str(error))
+    jobs.append(spoken_list_job(content, jobs))
     return settle_names(jobs, errors), errors
 
 
@@ -52,6 +54,16 @@ def jobs_of(source, content):
     if path.parts[0] in COPIED:
         return [copy_job(source, str(path))]
     raise BakeError("not a kind of source that belongs here; see docs/content.md")
+
+
+def spoken_list_job(content, jobs):
+    """Tells the game which clips are speech, so that it never plays two of them at once."""
+    clips = [job.outputs[0].removeprefix("sounds/").removesuffix(".ogg") for job in jobs if job.make is voices.speak]
+    return Job(content / "voices", ["spoken.yaml"], write_list, {"items": clips})
+
+
+def write_list(file, items):
+    file.write_text(json.dumps(items, indent=0))
 
 
 def find_font(pattern):

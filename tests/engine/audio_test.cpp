@@ -52,6 +52,19 @@ TEST_F(AudioTest, ASourceFollowsRealTimeThroughDelayAndPause) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST_F(AudioTest, ASpokenLineWaitsForAShortOneButNotForALongOneOrAnEffect) {
+    const auto praise = Resources::Load<AudioClip>("Vo/19");
+    const auto other = SceneObject::Create("Other")->AddComponent<AudioSource>();
+    for (const auto& [first, waits] : {std::pair{"Vo/21", true}, {"Sounds/LV6/next2", false}, {"UI/Error", false}}) {
+        other->PlayOneShot(Resources::Load<AudioClip>(first));
+        source->PlayOneShot(praise);
+        RunFor(praise->Length() + 0.2f);
+        EXPECT_EQ(source->IsPlaying(), waits) << first;
+        RunFor(2);
+        EXPECT_FALSE(source->IsPlaying()) << first;
+    }
+}
+
 TEST_F(AudioTest, LoopsLastUntilStoppedButOneShotsNeverLoop) {
     source->loop = true;
     source->PlayOneShot(second);

@@ -209,6 +209,14 @@ TEST_F(ToolBarTest, TargetsAreOnOnlyDuringTheDragAndCountedOffOnce) {
     EXPECT_THAT(heard, ElementsAre("finished"));
 }
 
+TEST_F(ToolBarTest, AToolThatCatchesUpWithARestingFingerHoversOnce) {
+    Listen(tool->onHoverCollisionsEvt, "hover");
+    Press(ScreenPoint("Towel"));
+    MoveTo(At(1, 1));
+    RunFor(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("hover"));
+}
+
 TEST_F(ToolBarTest, ACircleOrATurnedBoxReachesTargetsThatThePointMisses) {
     using enum TriggerType;
     struct Case {

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/speech.h"
 #include "engine/scene/roster.h"
 #include "engine/scene/type.h"
 #include "engine/system/global.h"
@@ -43,6 +44,7 @@ std::vector<Ref<AudioSource>> AudioSource::PlayingLoops() {
 }
 
 void AudioSource::AdvanceAll(float realSeconds) {
+    Global<Speech>().Advance(realSeconds);
     Global<Roster<AudioSource>>().ForEachRunning([=](AudioSource& source) { source.Advance(realSeconds); });
 }
 
@@ -107,7 +109,14 @@ void AudioSource::TellDevice() {
     for (Playback& playback : playbacks_) {
         if (playback.time < 0 || !playback.clip->File()) continue;
         const bool starts = !playback.voice;
-        if (starts) playback.voice = std::make_shared<Voice>();
+        if (starts && Global<Speech>().MustWait(*playback.clip)) {
+            playback.time = 0;
+            continue;
+        }
+        if (starts) {
+            playback.voice = std::make_shared<Voice>();
+            Global<Speech>().Begin(*playback.clip, playback.voice);
+        }
         playback.voice->volume = Clamp01(volume * playback.volumeScale) * AudioListener::Volume();
         playback.voice->loop = Repeats(playback);
         playback.voice->paused = playback.paused;

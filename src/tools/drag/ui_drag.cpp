@@ -9,6 +9,9 @@ namespace {
 constexpr float kGrowSeconds = 0.4f;
 /// World units within which the target has caught up with the finger.
 constexpr float kCaughtUp = 0.001f;
+/// And within which it is as good as there.
+constexpr float kArrived = 0.05f;
+constexpr float kRestSeconds = 0.05f;
 
 }  // namespace
 
@@ -76,9 +79,15 @@ void UIDrag::Tick() {
         Relax();
         PutDown(nullptr);
     } else if (isDragging()) {
+        const auto lag = [&] { return glm::distance(Vec2(target->Position()), Vec2(dragTargetWorldPos)); };
+        const bool wasOnItsWay = lag() > kArrived;
         Follow(dragTargetWorldPos);
-        const float lag = glm::distance(Vec2(target->Position()), Vec2(dragTargetWorldPos));
-        if (lag > kCaughtUp) OnDragTargetMoveAction.Raise(this);
+        if (lag() > kCaughtUp) OnDragTargetMoveAction.Raise(this);
+        // A finger that has stopped sends no more hovers, though the tool behind it may only now reach its goal.
+        if (!sendHoverEvent || !wasOnItsWay || lag() > kArrived) return;
+        After(kRestSeconds, [this, goal = dragTargetWorldPos] {
+            if (IsEnabled() && isDragging() && goal == dragTargetWorldPos) SendHits(onHoverMethodName);
+        });
     }
 }
 
