@@ -222,4 +222,12 @@ Ref<AudioSource> PlayEffect(const std::string& path, float delay) {
     return AudioManager::Instance()->PlaySoundEffect(path, 1, delay);
 }
 
+void PlayLoop(const std::string& path) {
+    AudioManager::Instance()->PlayMusic(path, 1, /*isLoop=*/true);
+}
+
+void StopLoop(const std::string& path) {
+    AudioManager::Instance()->StopMusicByPath(path);
+}
+
 }  // namespace pavolia

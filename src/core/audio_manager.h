@@ -89,5 +89,8 @@ private:
 Shared<AudioClip> LoadSound(const std::string& path);
 /// A one-shot effect at full volume.
 Ref<AudioSource> PlayEffect(const std::string& path, float delay = 0);
+/// Repeats a sound at full volume until `StopLoop`, or the end of the scene.
+void PlayLoop(const std::string& path);
+void StopLoop(const std::string& path);
 
 }  // namespace pavolia

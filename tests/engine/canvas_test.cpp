@@ -116,9 +116,6 @@ TEST_F(CanvasTest, LayoutComponentsSizeAndPlace) {
     EXPECT_EQ(Find("B")->LocalPosition(), Vec3(50, 25, 0));
     EXPECT_EQ(Find("C")->LocalPosition(), Vec3(-50, -25, 0));
     EXPECT_EQ(Find("Photo")->Size(), Vec2(200, 100));
-    Get<AspectFitter>("Photo")->mode = AspectMode::EnvelopeParent;
-    Step();
-    EXPECT_EQ(Find("Photo")->Size(), Vec2(400, 200));
 }
 
 class TextTest : public CanvasFixture {

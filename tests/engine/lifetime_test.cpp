@@ -24,7 +24,7 @@ private:
     void OnCreate() override { Pass(Stage::New, Stage::Off); }
     void OnActivate() override {
         StartRoutine(Keep());
-        tween::MoveX(Object(), 1, 0.05f).OnUpdate(this, meddle).OnComplete(this, meddle);
+        tween::MoveX(Object(), 1, 0.05f).OnComplete(this, meddle);
         Pass(Stage::Off, Stage::On);
     }
     void OnFirstFrame() override { Pass(Stage::On, Stage::On); }

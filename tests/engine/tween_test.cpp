@@ -53,16 +53,10 @@ TEST_F(TweenTest, KillingSkipsCompletionButResumesARoutine) {
 
 TEST_F(TweenTest, ItsOwnCallbacksMayCompleteItOrDestroyItsTarget) {
     const auto complete = [this] { tween::Complete(object); };
-    tween::MoveX(object, 1, 5).OnStart(object, complete).OnComplete(object, count);
-    Step();
-    EXPECT_EQ(X(), 1);
-    tween::MoveX(object, 2, 5).OnUpdate(object, complete).OnComplete(object, count);
-    Step();
-    EXPECT_EQ(X(), 2);
-    Sequence(object).Append(tween::MoveX(object, 3, 5).OnUpdate(object, complete)).AppendCallback(count);
+    Sequence(object).AppendCallback(complete).Append(tween::MoveX(object, 3, 5)).AppendCallback(count);
     Step();
     EXPECT_EQ(X(), 3);
-    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(completions, 1);
 
     const auto other = SceneObject::Create("Other");
     Sequence(other)
@@ -71,7 +65,7 @@ TEST_F(TweenTest, ItsOwnCallbacksMayCompleteItOrDestroyItsTarget) {
         .OnComplete(object, count);
     Step();
     EXPECT_EQ(X(), 3);
-    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(TweenTest, RotatesTheShortWayUnlessRelative) {

@@ -40,7 +40,7 @@ TEST_F(SubtitleTest, TheHeadComesInOnTheSpeakersSide) {
     for (const bool right : {true, false}) {
         bar->ShowText("Hi", 1, right);
         RunFor(1.1f);
-        EXPECT_NEAR(bar->headIcon->Object()->Position().x, right ? 3 : -3, 0.1f);
+        EXPECT_NEAR(bar->headIcon->Object()->Position().x, right ? 3.1f : -3.1f, 0.1f);
     }
 }
 

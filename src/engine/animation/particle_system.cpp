@@ -17,10 +17,6 @@ float Around(float width) {
     return Random::Range(-width / 2, width / 2);
 }
 
-std::size_t AnyIndex(std::size_t count) {
-    return static_cast<std::size_t>(Random::Int(0, static_cast<int>(count)));
-}
-
 }  // namespace
 
 void ParticleSystem::Range::Read(const Data& data) {
@@ -56,13 +52,11 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
         .Field("gravity", &ParticleSystem::gravity)
         .Field("drag", &ParticleSystem::drag)
         .Field("worldSpace", &ParticleSystem::worldSpace)
-        .Field("useScale", &ParticleSystem::useScale)
         .Field("lifetime", &ParticleSystem::lifetime)
         .Field("size", &ParticleSystem::size)
         .Field("rotation", &ParticleSystem::rotation)
         .Field("spin", &ParticleSystem::spin)
         .Field("sizeOverLife", &ParticleSystem::sizeOverLife)
-        .Field("colorOverLife", &ParticleSystem::colorOverLife)
         .Field("alphaOverLife", &ParticleSystem::alphaOverLife)
         .Method("Play", &ParticleSystem::Play)
         .Method("Stop", &ParticleSystem::Stop);
@@ -87,16 +81,13 @@ bool ParticleSystem::IsPlaying() const {
 
 void ParticleSystem::Draw(Batcher& batcher) {
     const Vec2 origin = worldSpace ? Vec2(0) : Vec2(Object()->Position());
-    const Vec2 stretch = glm::abs(Stretch());
-    const float scale = (stretch.x + stretch.y) / 2;
     // Sprite by sprite, so that each takes one draw call.
     for (std::size_t sprite = 0; sprite < sprites.size(); ++sprite) {
         for (const Particle& particle : particles_) {
             if (particle.sprite != sprite || !sprites[sprite]) continue;
             const float life = particle.age / particle.lifetime;
-            const Vec4 color = colorOverLife.keys.At(life);
-            const Color tint{color.r, color.g, color.b, color.a * alphaOverLife.keys.At(life).x};
-            const Vec3 grown(particle.size * sizeOverLife.keys.At(life).x * scale);
+            const Color tint = kWhite.WithAlpha(alphaOverLife.keys.At(life).x);
+            const Vec3 grown(particle.size * sizeOverLife.keys.At(life).x);
             batcher.AddSprite(*sprites[sprite], Affine::From({origin + particle.position, 0}, particle.rotation, grown),
                               particle.tint * tint, material.get());
         }
@@ -155,7 +146,7 @@ void ParticleSystem::EmitDue(float seconds) {
 void ParticleSystem::Emit(float age) {
     if (sprites.empty() || ParticleCount() >= maxParticles) return;
     const Vec3 origin = worldSpace ? Object()->Position() : Vec3(0);
-    const Affine emitter = Affine::From(origin, Object()->Rotation(), {Stretch(), 1});
+    const Affine emitter = Affine::From(origin, Object()->Rotation(), Vec3(1));
     const Vec2 inBox{Around(area.x), Around(area.y)};
     const float reach = radius * std::sqrt(Random::Value());
     const float pace = speed.Draw();
@@ -167,8 +158,8 @@ void ParticleSystem::Emit(float age) {
         .size = size.Draw(),
         .rotation = rotation.Draw(),
         .spin = spin.Draw(),
-        .tint = tints.empty() ? kWhite : tints[AnyIndex(tints.size())],
-        .sprite = AnyIndex(sprites.size()),
+        .tint = tints.empty() ? kWhite : tints[Random::Index(tints.size())],
+        .sprite = Random::Index(sprites.size()),
     });
     Move(particles_.back(), age);
 }
@@ -179,10 +170,6 @@ void ParticleSystem::Move(Particle& particle, float seconds) const {
     particle.position += particle.velocity * seconds;
     particle.rotation += particle.spin * seconds;
     particle.age += seconds;
-}
-
-Vec2 ParticleSystem::Stretch() const {
-    return useScale ? Vec2(Object()->LocalScale()) : Vec2(1);
 }
 
 }  // namespace pavolia

@@ -8,7 +8,7 @@
 namespace pavolia {
 
 /// Lengths are world units wherever it hangs, also on a canvas or a bone: it follows its object's position and
-/// rotation, but no scale unless `useScale` is set. Deactivated, it stops and loses its particles.
+/// rotation, but not its scale. Deactivated, it stops and loses its particles.
 class ParticleSystem : public Renderer {
 public:
     /// Each particle draws a number between the two. A file gives one number or two.
@@ -81,8 +81,6 @@ public:
     float drag = 0;
     /// Off, the particles move along with the object.
     bool worldSpace = true;
-    /// Whether the object's own scale stretches the effect.
-    bool useScale = false;
 
     Range lifetime{1, 1};
     /// Times the size of the sprite.
@@ -90,7 +88,6 @@ public:
     Range rotation;
     Range spin;
     OverLife<NumberKey> sizeOverLife;
-    OverLife<ColorKey> colorOverLife;
     OverLife<NumberKey> alphaOverLife{Keyframes(std::vector<Keyframes::Key>{{0.6f, Vec4(1)}, {1, Vec4(0)}})};
 
 protected:
@@ -117,7 +114,6 @@ private:
     void EmitDue(float seconds);
     void Emit(float age);
     void Move(Particle& particle, float seconds) const;
-    Vec2 Stretch() const;
 
     std::vector<Particle> particles_;
     int fullCount_ = 0;

@@ -201,10 +201,6 @@ Data& Data::Set(const std::string& key, Data value) {
     return Entries().emplace_back(key, std::move(value)).second;
 }
 
-void Data::Erase(std::string_view key) {
-    std::erase_if(Entries(), [key](const Entry& entry) { return entry.first == key; });
-}
-
 void Data::AllowOnly(std::initializer_list<std::string_view> keys) const {
     for (const auto& [key, value] : Entries()) {
         if (std::ranges::find(keys, key) == keys.end()) value.Fail(fmt::format("unknown key '{}'", key));

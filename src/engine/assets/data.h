@@ -62,7 +62,6 @@ public:
     /// The key must be there.
     const Data& operator[](std::string_view key) const;
     Data& Set(const std::string& key, Data value);
-    void Erase(std::string_view key);
     /// Fails on any other key.
     void AllowOnly(std::initializer_list<std::string_view> keys) const;
 

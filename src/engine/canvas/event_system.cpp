@@ -163,14 +163,6 @@ Ref<SceneObject> EventSystem::Raycast(Vec2 screenPoint) {
     return topHit;
 }
 
-Ref<SceneObject> EventSystem::ClickTarget(Vec2 screenPoint) {
-    return Climb<PointerClickHandler>(Raycast(screenPoint));
-}
-
-Ref<SceneObject> EventSystem::DragTarget(Vec2 screenPoint) {
-    return Climb<DragHandler>(Raycast(screenPoint));
-}
-
 bool EventSystem::IsPointerOverUI(PointerId id) {
     const auto tracker = std::ranges::find(Trackers(), id, &PointerTracker::Id);
     return tracker != Trackers().end() && tracker->IsOverUI();

@@ -9,9 +9,6 @@ class EventSystem {
 public:
     /// The object that a press at this screen point would hit now: the topmost raycast target, clear or not.
     static Ref<SceneObject> Raycast(Vec2 screenPoint);
-    /// The object that a tap there would click, and the one that a drag from there would reach.
-    static Ref<SceneObject> ClickTarget(Vec2 screenPoint);
-    static Ref<SceneObject> DragTarget(Vec2 screenPoint);
 
     /// Whether that pointer was over a raycast target when this frame began, also if the frame released it.
     static bool IsPointerOverUI(PointerId id = kMousePointer);

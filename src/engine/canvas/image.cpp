@@ -98,15 +98,15 @@ Rect Image::PictureArea() const {
 }
 
 void RawImage::Describe(Type<RawImage>& type) {
-    type.Base<Graphic>().Field("texture", &RawImage::texture).Field("uvRect", &RawImage::uvRect);
+    type.Base<Graphic>().Field("texture", &RawImage::texture);
 }
 
 void RawImage::FillMesh(Mesh& mesh) {
-    mesh.AddQuad(Object()->LocalRect(), uvRect, color);
+    mesh.AddQuad(Object()->LocalRect(), kWholeTexture, color);
 }
 
 void RawImage::SetNativeSize() {
-    if (texture) SetFixedSize(texture->Size() * uvRect.Size());
+    if (texture) SetFixedSize(texture->Size());
 }
 
 void RawImage::OnLoaded() {

@@ -44,7 +44,6 @@ public:
     void SetNativeSize() override;
 
     Shared<Texture> texture;
-    Rect uvRect = kWholeTexture;
 
 protected:
     void OnLoaded() override;

@@ -13,33 +13,16 @@ void LayoutController::OnCreate() {
     Global<Roster<LayoutController>>().Add(this);
 }
 
-EnumNames<AspectMode> NamesOf(AspectMode) {
-    using enum AspectMode;
-    return {{"FitInParent", FitInParent},
-            {"EnvelopeParent", EnvelopeParent},
-            {"WidthControlsHeight", WidthControlsHeight},
-            {"HeightControlsWidth", HeightControlsWidth}};
-}
-
 void AspectFitter::Describe(Type<AspectFitter>& type) {
-    type.Field("mode", &AspectFitter::mode).Field("aspectRatio", &AspectFitter::aspectRatio);
+    type.Field("aspectRatio", &AspectFitter::aspectRatio);
 }
 
 void AspectFitter::UpdateLayout() {
     if (!std::isnormal(aspectRatio) || aspectRatio < 0) return;
     SceneObject& object = *Object();
     const Vec2 room = object.Parent() ? object.Parent()->Size() : object.Size();
-    const auto setWidth = [&](float width) { object.SetSize({width, width / aspectRatio}); };
-    switch (mode) {
-        case AspectMode::FitInParent:
-            return setWidth(std::min(room.x, room.y * aspectRatio));
-        case AspectMode::EnvelopeParent:
-            return setWidth(std::max(room.x, room.y * aspectRatio));
-        case AspectMode::WidthControlsHeight:
-            return setWidth(object.Size().x);
-        case AspectMode::HeightControlsWidth:
-            return object.SetSize({object.Size().y * aspectRatio, object.Size().y});
-    }
+    const float width = std::min(room.x, room.y * aspectRatio);
+    object.SetSize({width, width / aspectRatio});
 }
 
 void LayoutGroup::Describe(Type<LayoutGroup>& type) {

@@ -16,17 +16,13 @@ protected:
     void OnCreate() override;
 };
 
-enum class AspectMode { FitInParent, EnvelopeParent, WidthControlsHeight, HeightControlsWidth };
-EnumNames<AspectMode> NamesOf(AspectMode);
-
-/// Keeps its object's rectangle at a ratio of width to height.
+/// Keeps its object's rectangle at a ratio of width to height, as large as fits in its parent's.
 class AspectFitter : public LayoutController {
 public:
     static void Describe(Type<AspectFitter>& type);
 
     void UpdateLayout() override;
 
-    AspectMode mode = AspectMode::FitInParent;
     float aspectRatio = 1;
 };
 

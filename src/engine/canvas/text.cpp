@@ -21,7 +21,6 @@ void Text::Describe(Type<Text>& type) {
         .Field("bold", &Text::bold)
         .Field("wrap", &Text::wrap)
         .Field("lineSpacing", &Text::lineSpacing)
-        .Field("shrinkToFit", &Text::shrinkToFit)
         .Field("minFontSize", &Text::minFontSize)
         .Field("outlineWidth", &Text::outlineWidth)
         .Field("outlineColor", &Text::outlineColor);
@@ -35,7 +34,7 @@ const TextLayout& Text::Layout() {
     const bool boxed = !IsUnsized();
     const TextStyle style{.box = Object()->LocalRect(),
                           .fontSize = static_cast<float>(fontSize),
-                          .minFontSize = static_cast<float>(shrinkToFit && boxed ? minFontSize : fontSize),
+                          .minFontSize = static_cast<float>(boxed ? minFontSize : fontSize),
                           .lineSpacing = lineSpacing,
                           .alignment = alignment,
                           .bold = bold,

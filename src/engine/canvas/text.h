@@ -28,7 +28,6 @@ public:
     bool wrap = true;
     float lineSpacing = 1;
     /// A text too big for its rectangle gets smaller, down to `minFontSize`.
-    bool shrinkToFit = true;
     int minFontSize = 16;
     float outlineWidth = 0;
     Color outlineColor = kWhite;

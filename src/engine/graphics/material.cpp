@@ -77,4 +77,14 @@ void Material::SetBlend(BlendFactor source, BlendFactor destination) {
     SetFloat(kBlendDestination, static_cast<float>(destination));
 }
 
+void MaterialField::Read(const Data& data) {
+    *this = {};
+    if (data.IsNull()) return;
+    if (auto named = Resources::Load<Material>(data.AsString())) {
+        swap(named);
+    } else {
+        LogError("{}: no Material '{}'", data.Place(), data.AsString());
+    }
+}
+
 }  // namespace pavolia

@@ -9,6 +9,8 @@
 
 namespace pavolia {
 
+class Data;
+
 /// The values of "_BlendSrc" and "_BlendDst". Shaders give premultiplied colour, so as a source factor `One` and
 /// `SrcAlpha` are the same.
 enum class BlendFactor {
@@ -72,6 +74,14 @@ public:
 
     std::string name;
     Shared<Shader> shader;  ///< Null draws the tinted texture.
+};
+
+/// A field for a material that its component reads or changes. It is never null: in place of one that is not named, or
+/// is missing, it holds a plain material that nothing shows.
+struct MaterialField : Shared<Material> {
+    MaterialField() : Shared<Material>(std::make_shared<Material>()) {}
+
+    void Read(const Data& data);
 };
 
 }  // namespace pavolia

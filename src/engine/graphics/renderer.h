@@ -38,8 +38,6 @@ public:
     Rect Bounds() const;
     /// Higher is drawn later.
     std::tuple<int, int, float> DrawRank() const;
-    /// Whether a camera had it in view in the last frame drawn.
-    bool IsVisible() const { return visible_; }
 
     SortingLayerName sortingLayer{"Default"};
     int sortingOrder = 0;

@@ -11,8 +11,7 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
         .Field("sprite", &SpriteRenderer::sprite)
         .Field("color", &SpriteRenderer::color)
         .Field("material", &SpriteRenderer::material)
-        .Field("flipX", &SpriteRenderer::flipX)
-        .Field("flipY", &SpriteRenderer::flipY);
+        .Field("flipX", &SpriteRenderer::flipX);
 }
 
 void SpriteRenderer::Draw(Batcher& batcher) {
@@ -24,7 +23,7 @@ Rect SpriteRenderer::LocalBounds() const {
 }
 
 Affine SpriteRenderer::Flip() const {
-    return {.xAxis = {flipX ? -1 : 1, 0}, .yAxis = {0, flipY ? -1 : 1}};
+    return {.xAxis = {flipX ? -1 : 1, 0}, .yAxis = {0, 1}};
 }
 
 }  // namespace pavolia

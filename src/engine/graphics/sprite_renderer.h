@@ -17,7 +17,6 @@ public:
     Color color;
     Shared<Material> material;
     bool flipX = false;
-    bool flipY = false;
 
 private:
     Affine Flip() const;

@@ -164,10 +164,6 @@ const Pointer* Input::Mouse() {
     return State().Find(kMousePointer);
 }
 
-bool Input::MultiTouch() {
-    return State().multiTouch;
-}
-
 void Input::SetMultiTouch(bool on) {
     State().multiTouch = on;
 }

@@ -39,7 +39,6 @@ public:
     static const Pointer* Mouse();
 
     /// While off, a finger that comes down beside another is ignored until it is lifted. On at the start.
-    static bool MultiTouch();
     static void SetMultiTouch(bool on);
 
     /// In g; x is positive when the device leans to the right.

@@ -5,14 +5,6 @@
 #include "engine/system/global.h"
 
 namespace pavolia {
-namespace {
-
-Routine WaitThen(float seconds, std::function<void()> action) {
-    co_await Wait(seconds);
-    if (action) action();
-}
-
-}  // namespace
 
 void Component::Describe(Type<Component>& type) {
     type.Field("enabled", &Component::enabled_).Method("SetEnabled", &Component::SetEnabled);

@@ -46,8 +46,6 @@ bool Waiting::IsOver() const {
     switch (kind_) {
         case Kind::GameTime:
             return Time::Now() + kClockSlack >= until_;
-        case Kind::RealTime:
-            return Time::RealNow() + kClockSlack >= until_;
         case Kind::Gone:
             return !subject_;
         case Kind::EndOfFrame:
@@ -60,8 +58,9 @@ Waiting Wait(float seconds) {
     return {Waiting::Kind::GameTime, Time::Now() + seconds};
 }
 
-Waiting WaitReal(float seconds) {
-    return {Waiting::Kind::RealTime, Time::RealNow() + seconds};
+Routine WaitThen(float seconds, std::function<void()> action) {
+    co_await Wait(seconds);
+    if (action) action();
 }
 
 Waiting NextFrame() {

@@ -7,6 +7,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -59,7 +60,7 @@ private:
 /// What a routine waits for; made by the functions below.
 class Waiting {
 public:
-    enum class Kind { GameTime, RealTime, EndOfFrame, Gone };
+    enum class Kind { GameTime, EndOfFrame, Gone };
 
     Waiting(Kind kind, double until = 0, Ref<Tracked> subject = nullptr)
         : kind_(kind), until_(until), subject_(subject) {}
@@ -79,11 +80,12 @@ private:
 
 /// Seconds of game time; 0 is the next frame.
 Waiting Wait(float seconds);
-Waiting WaitReal(float seconds);
 Waiting NextFrame();
 /// After this frame has been drawn.
 Waiting EndOfFrame();
 Waiting UntilGone(Ref<Tracked> subject);
+/// Waits, and then calls `action` if there is one.
+Routine WaitThen(float seconds, std::function<void()> action);
 
 /// A started routine. `co_await` it to wait for its end.
 class RoutineHandle {

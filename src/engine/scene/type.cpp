@@ -186,10 +186,6 @@ void ReadValue(const Data& data, Vec3& value, const Linker&) {
     value = data.AsVec3();
 }
 
-void ReadValue(const Data& data, Vec4& value, const Linker&) {
-    value = data.AsVec4();
-}
-
 void ReadValue(const Data& data, Color& value, const Linker&) {
     value = data.AsColor();
 }

@@ -107,7 +107,6 @@ void ReadValue(const Data& data, float& value, const Linker&);
 void ReadValue(const Data& data, std::string& value, const Linker&);
 void ReadValue(const Data& data, Vec2& value, const Linker&);
 void ReadValue(const Data& data, Vec3& value, const Linker&);
-void ReadValue(const Data& data, Vec4& value, const Linker&);
 void ReadValue(const Data& data, Color& value, const Linker&);
 void ReadValue(const Data& data, Rect& value, const Linker&);
 void ReadValue(const Data& data, LayerMask& value, const Linker&);

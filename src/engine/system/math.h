@@ -18,6 +18,8 @@ using Vec4 = glm::vec4;
 
 inline constexpr float kPixelsPerUnit = 100;
 inline constexpr Vec2 kDesignSize{768, 1024};
+/// In world units.
+inline constexpr float kWorldWidth = kDesignSize.x / kPixelsPerUnit;
 
 /// Straight (not premultiplied) colour; channels run from 0 to 1.
 struct Color {

@@ -25,8 +25,7 @@ struct TweenState : Tracked {
     /// Shows the tween as it is `time` after its start, and tells whether that is its end.
     bool Seek(float time) {
         if (!GoesOn() || time + kClockSlack < delay) return false;
-        if (!std::exchange(begun, true)) onStart.Raise();
-        if (!GoesOn()) return false;
+        begun = true;
         if (begin) apply = std::exchange(begin, nullptr)(relative);
 
         const bool done = time + kClockSlack >= Length();
@@ -37,13 +36,11 @@ struct TweenState : Tracked {
 
         if (apply) {
             const float t = backwards ? 1 - progress : progress;
-            const float laps = loop == Loop::Incremental ? static_cast<float>(round) : 0;
-            apply((curve.points.empty() ? Eased(ease, t) : curve.At(t)) + laps);
+            apply(curve.points.empty() ? Eased(ease, t) : curve.At(t));
         } else if (!parts.empty()) {
             if (std::exchange(lastRound, round) != round) TurnRound(backwards);
             backwards ? RewindParts((1 - progress) * duration) : PlayParts(progress * duration);
         }
-        if (GoesOn()) onUpdate.Raise();
         return done;
     }
 
@@ -97,10 +94,9 @@ struct TweenState : Tracked {
     bool inSequence = false;
     std::function<tween::Apply(bool)> begin;
     tween::Apply apply;
-    Event<> onStart, onUpdate, onComplete;
+    Event<> onComplete;
 
     std::vector<Part> parts;
-    float lastAppendedAt = 0;
     int lastRound = 0;
 };
 
@@ -149,16 +145,6 @@ Tween Tween::Relative() const {
     return *this;
 }
 
-Tween Tween::OnStart(Ref<Tracked> owner, std::function<void()> action) const {
-    if (state_ && action) state_->onStart.Add(owner, std::move(action));
-    return *this;
-}
-
-Tween Tween::OnUpdate(Ref<Tracked> owner, std::function<void()> action) const {
-    if (state_ && action) state_->onUpdate.Add(owner, std::move(action));
-    return *this;
-}
-
 Tween Tween::OnComplete(Ref<Tracked> owner, std::function<void()> action) const {
     if (state_ && action) state_->onComplete.Add(owner, std::move(action));
     return *this;
@@ -182,20 +168,11 @@ Waiting Tween::operator co_await() const {
 Sequence::Sequence(Ref<Tracked> target) : Tween(tween::Custom(target, 0, nullptr)) {}
 
 Sequence Sequence::Append(Tween tween) const {
-    if (state_) Insert(state_->lastAppendedAt = state_->duration, tween);
-    return *this;
-}
-
-Sequence Sequence::Join(Tween tween) const {
-    return Insert(state_ ? state_->lastAppendedAt : 0, tween);
-}
-
-Sequence Sequence::Insert(float atSeconds, Tween tween) const {
     if (!state_ || !tween.state_) return *this;
     if (tween.state_->loops < 0) throw std::invalid_argument("an endless tween cannot be part of a sequence");
     tween.state_->inSequence = true;
-    state_->parts.push_back({atSeconds, tween.state_});
-    state_->duration = std::max(state_->duration, atSeconds + tween.state_->Length());
+    state_->parts.push_back({state_->duration, tween.state_});
+    state_->duration += tween.state_->Length();
     return *this;
 }
 

@@ -14,7 +14,7 @@ namespace pavolia {
 
 struct TweenState;
 
-enum class Loop { Restart, Yoyo, Incremental };
+enum class Loop { Restart, Yoyo };
 inline constexpr int kForever = -1;
 
 /// A handle, cheap to copy and harmless once its tween has ended. `co_await` it to wait until it completes or is
@@ -31,8 +31,6 @@ public:
     /// The end value is added to the start value.
     Tween Relative() const;
 
-    Tween OnStart(Ref<Tracked> owner, std::function<void()> action) const;
-    Tween OnUpdate(Ref<Tracked> owner, std::function<void()> action) const;
     Tween OnComplete(Ref<Tracked> owner, std::function<void()> action) const;
 
     bool IsActive() const { return state_; }
@@ -55,9 +53,6 @@ public:
 
     /// After all that is in it so far.
     Sequence Append(Tween tween) const;
-    /// Along with the last one appended.
-    Sequence Join(Tween tween) const;
-    Sequence Insert(float atSeconds, Tween tween) const;
     Sequence AppendInterval(float seconds) const;
     /// The sequence's target owns `action`.
     Sequence AppendCallback(std::function<void()> action) const;
@@ -104,8 +99,6 @@ Tween AnchorX(Ref<SceneObject> object, float end, float seconds);
 Tween AnchorY(Ref<SceneObject> object, float end, float seconds);
 Tween Scale(Ref<SceneObject> object, Vec3 end, float seconds);
 Tween Scale(Ref<SceneObject> object, float end, float seconds);
-Tween ScaleX(Ref<SceneObject> object, float end, float seconds);
-Tween ScaleY(Ref<SceneObject> object, float end, float seconds);
 /// The short way round; when relative, by exactly `degrees`, however many turns that is.
 Tween Rotate(Ref<SceneObject> object, float degrees, float seconds);
 Tween LocalRotate(Ref<SceneObject> object, float degrees, float seconds);
@@ -114,10 +107,8 @@ Tween LocalRotate(Ref<SceneObject> object, float degrees, float seconds);
 Tween Jump(Ref<SceneObject> object, Vec3 end, float height, int jumps, float seconds);
 Tween LocalJump(Ref<SceneObject> object, Vec3 end, float height, int jumps, float seconds);
 
-/// Shakes die down and end where they began.
+/// Dies down and ends where it began.
 Tween ShakePosition(Ref<SceneObject> object, float seconds, Vec2 strength, int shakesPerSecond = 10);
-Tween ShakeRotation(Ref<SceneObject> object, float seconds, float degrees, int shakesPerSecond = 10);
-Tween ShakeScale(Ref<SceneObject> object, float seconds, Vec2 strength, int shakesPerSecond = 10);
 
 /// On any component with an `alpha` or a `color`.
 template <class Target>

@@ -68,17 +68,6 @@ Vec3 Wobble(Vec2 strength, float swings, float t) {
     return {Wobble(strength.x, swings, t), Wobble(strength.y, swings * 1.3f, t), 0};
 }
 
-template <class Value, class Strength>
-Tween Shake(SceneObject& object, Pose<Value> pose, float seconds, Strength strength, int shakesPerSecond) {
-    const float swings = std::max(2.0f, seconds * static_cast<float>(shakesPerSecond));
-    const auto begin = [=, &object](bool) -> Apply {
-        const Value rest = (object.*pose.get)();
-        const Strength first = Random::Int(0, 2) == 0 ? strength : -strength;
-        return [=, &object](float t) { (object.*pose.set)(rest + Wobble(first, swings, t)); };
-    };
-    return Custom(&object, seconds, begin).With(Ease::Linear);
-}
-
 /// The tag or the UTF-8 letter that `text` starts with.
 std::string_view FirstToken(std::string_view text) {
     const bool mayBeTag = text.size() > 2 && text[0] == '<' && (text[1] == '/' || (text[1] >= 'a' && text[1] <= 'z'));
@@ -140,14 +129,6 @@ Tween Scale(Ref<SceneObject> object, float end, float seconds) {
     return Scale(object, Vec3(end), seconds);
 }
 
-Tween ScaleX(Ref<SceneObject> object, float end, float seconds) {
-    return OneAxis(*object, kScale, kX, end, seconds);
-}
-
-Tween ScaleY(Ref<SceneObject> object, float end, float seconds) {
-    return OneAxis(*object, kScale, kY, end, seconds);
-}
-
 Tween Rotate(Ref<SceneObject> object, float degrees, float seconds) {
     return Turn(*object, kRotation, degrees, seconds);
 }
@@ -165,15 +146,13 @@ Tween LocalJump(Ref<SceneObject> object, Vec3 end, float height, int jumps, floa
 }
 
 Tween ShakePosition(Ref<SceneObject> object, float seconds, Vec2 strength, int shakesPerSecond) {
-    return Shake(*object, kLocalPosition, seconds, strength, shakesPerSecond);
-}
-
-Tween ShakeRotation(Ref<SceneObject> object, float seconds, float degrees, int shakesPerSecond) {
-    return Shake(*object, kLocalRotation, seconds, degrees, shakesPerSecond);
-}
-
-Tween ShakeScale(Ref<SceneObject> object, float seconds, Vec2 strength, int shakesPerSecond) {
-    return Shake(*object, kScale, seconds, strength, shakesPerSecond);
+    const float swings = std::max(2.0f, seconds * static_cast<float>(shakesPerSecond));
+    const auto begin = [=](bool) -> Apply {
+        const Vec3 rest = object->LocalPosition();
+        const Vec2 first = Random::Int(0, 2) == 0 ? strength : -strength;
+        return [=](float t) { object->SetLocalPosition(rest + Wobble(first, swings, t)); };
+    };
+    return Custom(&*object, seconds, begin).With(Ease::Linear);
 }
 
 std::string Typed(const std::string& text, float fraction) {

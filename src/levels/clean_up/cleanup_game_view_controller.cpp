@@ -9,6 +9,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/type.h"
 #include "levels/clean_up/cleanup_ui_controller.h"
+#include "levels/scaffold/icon_bar.h"
 #include "platform/ads/ads_manager.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/ui_tool_complete_check.h"
@@ -120,7 +121,7 @@ void CleanupGameViewController::ShowFragranceToolDrag(float delay) {
 Routine CleanupGameViewController::OnFragranceHoverTarget(Ref<CollisionTriggerTool> tool) {
     const Ref<SceneObject> target = tool->currentCollider()->Object();
     SetToolOn(tool, false);
-    BlockLayer::Show(kBlockLayer);
+    BlockLayer::Show();
     target->GetComponent<SpriteRenderer>()->SetEnabled(true);
     SendBackAtOnce(tool);
     co_await tween::Jump(target, target->Position(), 1, 1, 0.5f);
@@ -136,7 +137,7 @@ Routine CleanupGameViewController::OnFragranceHoverTarget(Ref<CollisionTriggerTo
 }
 
 void CleanupGameViewController::ChangeFragrance(Ref<SceneObject> icon) {
-    const Shared<Sprite> choice = icon->Child(1)->GetComponent<Image>()->sprite;
+    const Shared<Sprite> choice = PictureOfIcon(icon);
     fragranceTool->Child(0)->GetComponent<Image>()->sprite = choice;
 
     const auto flight = fragranceTarget->Child(0)->GetComponent<SpriteRenderer>();

@@ -8,6 +8,7 @@
 #include "engine/system/clock.h"
 #include "levels/cure/cure_ui_controller.h"
 #include "levels/design/design.h"
+#include "levels/scaffold/icon_bar.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/ui_tool_complete_check.h"
 #include "tools/paint/render_texture_painter.h"
@@ -24,10 +25,6 @@ enum WoundPart { kScratch, kRing, kPatch };
 
 Ref<SceneObject> TargetOf(Ref<CollisionTriggerTool> tool) {
     return tool->currentCollider()->Object();
-}
-
-Shared<Sprite> PictureOf(Ref<SceneObject> button) {
-    return button->Child(1)->GetComponent<Image>()->sprite;
 }
 
 }  // namespace
@@ -88,10 +85,9 @@ void CureGameViewController::ShowZuli() {
     _isGameStart = true;
     const Ref<SceneObject> zuli = mainArmature->Object();
     zuli->SetActive(true);
-    tween::LocalMoveX(zuli, -kDesignSize.x / kPixelsPerUnit, 0.7f)
-        .Relative()
-        .With(Ease::OutBack)
-        .OnComplete(this, [this] { xrayDisplay->SetActive(true); });
+    tween::LocalMoveX(zuli, -kWorldWidth, 0.7f).Relative().With(Ease::OutBack).OnComplete(this, [this] {
+        xrayDisplay->SetActive(true);
+    });
 }
 
 void CureGameViewController::ZoomInBody() {
@@ -173,7 +169,7 @@ Routine CureGameViewController::OnIceBagHoverTarget(Ref<CollisionTriggerTool> to
 void CureGameViewController::ChangeIceBag(Ref<SceneObject> button) {
     const Ref<SceneObject> flight = iceBagFly->Object();
     tween::Kill(flight);
-    iceBagFly->sprite = PictureOf(button);
+    iceBagFly->sprite = PictureOfIcon(button);
     flight->SetPosition(button->Position());
     flight->SetActive(true);
     tween::Move(flight, Tool(kIceBag)->Object()->Position(), 0.5f).OnComplete(this, [this, flight] {
@@ -189,11 +185,11 @@ void CureGameViewController::StartIceBagAnimation() {
 Routine CureGameViewController::CoolBump() {
     const Ref<CollisionTriggerTool> iceBag = Tool(kIceBag);
     Page()->PlayRandomSoundImmediately();
-    BlockLayer::Show(kBlockLayer);
-    AudioManager::Instance()->PlayMusic(kRubbingSound, 1, /*isLoop=*/true);
+    BlockLayer::Show();
+    PlayLoop(kRubbingSound);
     co_await tween::MoveX(iceBag->Object(), 0.2f, 0.5f).Relative().Loops(8, Loop::Yoyo).With(Ease::InOutSine);
 
-    AudioManager::Instance()->StopMusicByPath(kRubbingSound);
+    StopLoop(kRubbingSound);
     BlockLayer::Remove();
     iceBag->RemoveCurrentCollider({}, /*destroy=*/true);
     iceBag->drager()->BackPosition();
@@ -210,12 +206,12 @@ void CureGameViewController::OnNeedleHoverTarget(Ref<CollisionTriggerTool> tool)
 }
 
 void CureGameViewController::ChangePatch(Ref<SceneObject> button) {
-    TargetOf(Tool(kNeedle))->Child(kPatch)->GetComponent<SpriteRenderer>()->sprite = PictureOf(button);
+    TargetOf(Tool(kNeedle))->Child(kPatch)->GetComponent<SpriteRenderer>()->sprite = PictureOfIcon(button);
 }
 
 void CureGameViewController::StartNeedleAnimation() {
-    BlockLayer::Show(kBlockLayer);
-    AudioManager::Instance()->PlayMusic(kStitchingSound, 1, /*isLoop=*/true);
+    BlockLayer::Show();
+    PlayLoop(kStitchingSound);
     const Ref<SceneObject> needle = needleTool->Object()->Child(0);
     needle->SetActive(false);
     needle->SetActive(true);
@@ -226,7 +222,7 @@ void CureGameViewController::OnStitched() {
     const Ref<CollisionTriggerTool> tool = Tool(kNeedle);
     const Ref<SceneObject> wound = TargetOf(tool);
     LogInfo("Animation Done");
-    AudioManager::Instance()->StopMusicByPath(kStitchingSound);
+    StopLoop(kStitchingSound);
     wound->Child(kRing)->Destroy();
     wound->Child(kScratch)->Destroy();
     Page()->ShowSmallBurst(wound->Position());

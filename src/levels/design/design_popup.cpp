@@ -77,7 +77,7 @@ void DesignPopup::Describe(Type<DesignPopup>& type) {
 
 void DesignPopup::OnCreate() {
     for (const auto& panel : {pencilIcons, patternIcons, colorIcons, stickerIcons}) panel->SetActive(false);
-    background->material = std::make_shared<Material>(backgroundMat ? *backgroundMat : Material());
+    background->material = std::make_shared<Material>(*backgroundMat);
 }
 
 void DesignPopup::OnFirstFrame() {

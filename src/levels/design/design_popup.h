@@ -76,7 +76,7 @@ protected:
     virtual void HandBack(const Design& design) = 0;
 
     /// The background is given a copy of this, so that no tint outlasts the design.
-    Shared<Material> backgroundMat;
+    MaterialField backgroundMat;
 
 private:
     static constexpr int kChoices = 15;

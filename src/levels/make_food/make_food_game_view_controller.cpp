@@ -177,11 +177,10 @@ void MakeFoodGameViewController::OnAllToolsDone() {
 }
 
 Routine MakeFoodGameViewController::StartServing() {
-    constexpr float kScreenWidth = 7.68f;
     co_await Wait(3);
     Hud()->HideFirstBar();
     AdsManager::Instance()->ShowInterstitialWithLoading();
-    co_await tween::LocalMoveX(menu, kScreenWidth, 0.5f).Relative().With(Ease::InBack);
+    co_await tween::LocalMoveX(menu, kWorldWidth, 0.5f).Relative().With(Ease::InBack);
     // The first guest must not ask while the ad covers him.
     while (SceneObject::FindComponent<AdsLoadingLayer>()) co_await NextFrame();
     FinishAnimation();

@@ -52,12 +52,12 @@ void MagicBottleTool::Describe(Type<MagicBottleTool>& type) {
 
 void MagicBottleTool::PourTo(Vec3 position) {
     static constexpr const char* kSound = "Sounds/LV1/drink";
-    AudioManager::Instance()->PlayMusic(kSound, 1, /*isLoop=*/true);
+    PlayLoop(kSound);
     pourParticle->SetActive(true);
     tween::Jump(pourParticle, position, /*height=*/1, /*jumps=*/1, 0.7f);
     tween::Scale(pourParticle, Vec3(2, 0.8f, 0.8f), 1.5f).OnComplete(this, [this] {
         pourParticle->GetComponent<ParticleSystem>()->Stop();
-        AudioManager::Instance()->StopMusicByPath(kSound);
+        StopLoop(kSound);
     });
 }
 

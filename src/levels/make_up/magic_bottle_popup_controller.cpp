@@ -198,12 +198,11 @@ void MagicBottlePopupController::OnBowlAnimationDone() {
 // Stirring
 
 Routine MagicBottlePopupController::BringSpoon() {
-    constexpr float kScreenWidth = 768;
     // Caught on its way in, it would take that spot for its home.
     const auto spoon = toolSpoon->GetComponent<BaseTool>();
     spoon->SetTouchEnable(false);
     toolSpoon->SetActive(true);
-    co_await tween::AnchorX(toolSpoon, -kScreenWidth, 0.5f).Relative().Delay(4);
+    co_await tween::AnchorX(toolSpoon, -kDesignSize.x, 0.5f).Relative().Delay(4);
     spoon->SetTouchEnable(true);
     PointToBowlFrom(toolSpoon);
 }

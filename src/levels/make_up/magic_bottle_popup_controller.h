@@ -39,10 +39,8 @@ public:
     void OnBowlAnimationDone();
     Routine OnSpoonHover(Tool tool);
 
-    Color GetWaterColor() const { return waterMat ? waterMat->GetColor() : kWhite; }
-    void SetWaterColor(Color color) {
-        if (waterMat) waterMat->SetColor(color);
-    }
+    Color GetWaterColor() const { return waterMat->GetColor(); }
+    void SetWaterColor(Color color) { waterMat->SetColor(color); }
     Routine delayCallFunc(float delay, std::function<void()> callBack);
 
     /// The slots of the recipe.
@@ -54,7 +52,7 @@ public:
     Ref<SceneObject> toolSpoon;
     Ref<SceneObject> bowlCenter;
     Ref<SceneObject> pourPosition;
-    Shared<Material> waterMat;
+    MaterialField waterMat;
     std::vector<Color> waterColors;
     Ref<SceneObject> stirMagicEffect;
     Ref<ParticleSystem> spoonPourParticle;

@@ -12,6 +12,7 @@
 #include "tools/drag/ui_tool_complete_check.h"
 #include "ui/popups/block_layer.h"
 #include "ui/widgets/display_switchers.h"
+#include "ui/widgets/ui_sounds.h"
 #include "ui/widgets/ui_touch_scale.h"
 
 namespace pavolia {
@@ -121,7 +122,7 @@ Routine MakeupGameViewController::OfferPotion(float delay) {
     const Tool potion = toolMagicBottleDrag->GetComponent<CollisionTriggerTool>();
     potion->SetTouchEnable(false);
     toolMagicBottleDrag->SetActive(true);
-    PlayEffect("UI/shiny");
+    PlayEffect(kSparkleSound);
     co_await tween::Scale(toolMagicBottleDrag, 1, 0.3f).With(Ease::OutBack);
     potion->SetTouchEnable(true);
 
@@ -133,7 +134,7 @@ Routine MakeupGameViewController::OnHoverBody(Tool tool) {
     const Ref<SceneObject> bottle = tool->Object();
     const Vec3 body = tool->currentCollider()->Object()->Position();
     SetToolOn(tool, false);
-    BlockLayer::Show(kBlockLayer);
+    BlockLayer::Show();
     co_await tween::Move(bottle, Vec3(body.x - 2, body.y, bottle->Position().z), 0.5f);
 
     RigOf(tool)->Play(kInUse);
@@ -174,7 +175,7 @@ void MakeupGameViewController::OnTailChanged() {
 Routine MakeupGameViewController::OnHoverScales(Tool tool) {
     const Shared<Sprite> scale = tool->currentCollider()->GetComponent<SpriteRenderer>()->sprite;
     co_await TakeToTarget(tool, Vec2(0));
-    BlockLayer::Show(kBlockLayer);
+    BlockLayer::Show();
     co_await PlayAnimation(RigOf(tool), kInUse);
 
     PlayEffect("UI/tweezer");
@@ -207,24 +208,23 @@ void MakeupGameViewController::OnTweezerTweenOverAction(Ref<UIDrag> drager) {
 
 Routine MakeupGameViewController::OnHoverFaceScale(Tool tool) {
     constexpr float kSeconds = 3;
-    const auto audio = AudioManager::Instance();
     const auto scale = tool->currentCollider()->GetComponent<SirelleScaleTarget>();
     co_await TakeToTarget(tool, Vec2(0.3f, 0.1f));
 
-    audio->PlayMusic(kSpraySound, 1, /*isLoop=*/true);
+    PlayLoop(kSpraySound);
     ZuliPlays("3pain");
     tool->hoverParticle->Object()->SetActive(true);
     tool->hoverParticle->Play();
     scale->ShowScar(kSeconds);
     RigOf(tool)->Play(kInUse);
-    BlockLayer::Show(kBlockLayer);
+    BlockLayer::Show();
     co_await Wait(kSeconds);
 
-    audio->StopMusicByPath(kSpraySound);
+    StopLoop(kSpraySound);
     tool->hoverParticle->Stop();
     RigOf(tool)->Play(kAtRest);
     tool->RemoveCurrentCollider([this, tool] { SetToolDone(tool->Object()); }, /*destroy=*/true);
-    if (tool->targetColliderCount == 1) audio->RandomPlaySoundEffect("Vo/12", 0.5f);
+    if (tool->targetColliderCount == 1) AudioManager::Instance()->RandomPlaySoundEffect("Vo/12", 0.5f);
     SetToolOn(tool, true);
     tool->drager()->BackPosition();
     ZoomOut();
@@ -250,7 +250,7 @@ Routine MakeupGameViewController::OnHoverScar(Tool tool) {
     co_await TakeToTarget(tool, Vec2(0.1f, 0));
 
     RigOf(tool)->Play(kSqueezing);
-    BlockLayer::Show(kBlockLayer);
+    BlockLayer::Show();
     co_await Wait(1);
     PlayEffect("Sounds/LV1/magic");
     co_await tween::Fade(scar, 0, 2);
@@ -274,7 +274,7 @@ Routine MakeupGameViewController::OnClothHoverBody(Tool tool) {
     constexpr float kSeconds = 0.7f;
     const Ref<SceneObject> coat = tool->Object();
     SetToolOn(tool, false);
-    BlockLayer::Show(kBlockLayer);
+    BlockLayer::Show();
     tween::Rotate(coat, 360, kSeconds).Relative();
     tween::Scale(coat, 0, kSeconds);
     co_await tween::Jump(coat, tool->currentCollider()->Object()->Position(), /*height=*/1, /*jumps=*/1, kSeconds);

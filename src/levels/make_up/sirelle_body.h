@@ -39,16 +39,14 @@ public:
     /// Opens the stroke and has the hand show it.
     void ShowTouchZuli();
     void ShowBodyScales();
-    Color GetFishBodyColor() const { return zuliFishBodyMat ? zuliFishBodyMat->GetColor() : kWhite; }
-    void SetFishBodyColor(Color color) {
-        if (zuliFishBodyMat) zuliFishBodyMat->SetColor(color);
-    }
+    Color GetFishBodyColor() const { return zuliFishBodyMat->GetColor(); }
+    void SetFishBodyColor(Color color) { zuliFishBodyMat->SetColor(color); }
 
     void OnFirstFrame() override;
 
     Ref<Renderer> fishBody;
     Ref<SirelleTouchBody> touchBody;
-    Shared<Material> zuliFishBodyMat;
+    MaterialField zuliFishBodyMat;
     Ref<SceneObject> bodyScalesParent;
 
 private:

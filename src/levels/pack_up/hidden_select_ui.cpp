@@ -11,6 +11,7 @@
 #include "levels/pack_up/packup_page_manager.h"
 #include "ui/particles/particle_2d_hosts.h"
 #include "ui/widgets/display_switchers.h"
+#include "ui/widgets/ui_sounds.h"
 #include "ui/widgets/ui_touch_scale.h"
 
 namespace pavolia {
@@ -96,7 +97,7 @@ void HiddenSelectUI::SetPromptReady(bool ready) {
 
 void HiddenSelectUI::OnPrompt() {
     if (targetHiddContentList.empty()) return;
-    PromptAnimation(targetHiddContentList[Random::Int(0, static_cast<int>(targetHiddContentList.size()))], false);
+    PromptAnimation(targetHiddContentList[Random::Index(targetHiddContentList.size())], false);
 }
 
 void HiddenSelectUI::PromptAnimation(Ref<SceneObject> target, bool disable) {

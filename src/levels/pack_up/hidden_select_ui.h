@@ -19,7 +19,7 @@ public:
     using TouchEvent = SpriteLayerInputManager::TouchEvent;
 
     /// How far the panel slides to be off the screen.
-    static constexpr float kSlide = 768;
+    static constexpr float kSlide = kDesignSize.x;
 
     static void Describe(Type<HiddenSelectUI>& type);
 

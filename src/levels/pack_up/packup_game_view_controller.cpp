@@ -10,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "levels/pack_up/hidden_select_ui.h"
 #include "levels/stories/level2_story.h"
+#include "ui/widgets/ui_sounds.h"
 
 namespace pavolia {
 namespace {
@@ -48,7 +49,7 @@ void PackupGameViewController::ShowBigBag() {
 Routine PackupGameViewController::PackBag() {
     constexpr int kPacking = 0;
     constexpr float kRoomForZuli = -2;
-    PlayEffect("UI/shiny");
+    PlayEffect(kSparkleSound);
     co_await Wait(2);
     bigBag->Object()->SetActive(true);
     bigBag->Play(kPacking, this, [this] {
@@ -63,7 +64,7 @@ Routine PackupGameViewController::PlaySososo() {
     constexpr int kThings = 8;
     co_await Wait(0.5f);
     for (int thing = 0; thing < kThings; ++thing) {
-        PlayEffect("UI/swoosh");
+        PlayEffect(kSwooshSound);
         co_await Wait(0.7f);
     }
 }
@@ -77,7 +78,7 @@ Routine PackupGameViewController::CarryBagOff() {
     const Vec3 onTheRug(0, -3.84f, -2);
     const Vec3 carrierFromZuli(3, 5, 12);
     constexpr float kJumpHeight = 3;
-    constexpr float kOutOfTheRoom = -7.68f;
+    constexpr float kOutOfTheRoom = -kWorldWidth;
     const auto zuli = zuliArmature->Object();
     const auto bag = bigBag->Object();
 

@@ -6,6 +6,7 @@
 #include "levels/pack_up/packup_game_view_controller.h"
 #include "levels/pack_up/packup_page_manager.h"
 #include "ui/popups/block_layer.h"
+#include "ui/widgets/ui_sounds.h"
 
 namespace pavolia {
 
@@ -16,14 +17,14 @@ void PackupUIController::Describe(Type<PackupUIController>& type) {
 }
 
 Routine PackupUIController::ShowUI(float /*delay*/) {
-    BlockLayer::Show(kBlockLayer);
+    BlockLayer::Show();
     bottomUI->SetActive(true);
     bottomUI->SetAnchoredPosition(bottomUI->AnchoredPosition() - Vec2(HiddenSelectUI::kSlide, 0));
     co_await Wait(0.4f);
 
     PlayEffect(kSlideSound);
     co_await tween::AnchorX(bottomUI, HiddenSelectUI::kSlide, 0.4f).Relative().With(Ease::OutBack);
-    BlockLayer::Remove(0);
+    BlockLayer::Remove();
 
     co_await DropInTopButtons();
     co_await Wait(0.1f);

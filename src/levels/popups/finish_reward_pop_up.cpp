@@ -76,8 +76,7 @@ void FinishRewardPopUp::PlayParticles(bool play) {
 }
 
 Routine FinishRewardPopUp::DelayCallFunc(float delay, std::function<void()> callback) {
-    co_await Wait(delay);
-    if (callback) callback();
+    return WaitThen(delay, std::move(callback));
 }
 
 }  // namespace pavolia

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/canvas/image.h"
 #include "engine/tween/tween.h"
 #include "ui/pages/game_page_manager.h"
 
@@ -33,6 +34,10 @@ int NumberOfIcon(Ref<SceneObject> icon) {
     int number = 0;
     const auto read = std::from_chars(suffix.begin(), suffix.end(), number);
     return read.ptr == suffix.end() ? number : 0;
+}
+
+Shared<Sprite> PictureOfIcon(Ref<SceneObject> icon) {
+    return icon->Child(1)->GetComponent<Image>()->sprite;
 }
 
 void PraiseChoice() {

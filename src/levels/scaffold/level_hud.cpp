@@ -4,6 +4,7 @@
 #include "engine/canvas/image.h"
 #include "engine/scene/type.h"
 #include "ui/popups/check_list_pop_up.h"
+#include "ui/widgets/ui_sounds.h"
 
 namespace pavolia {
 

@@ -5,8 +5,6 @@
 
 namespace pavolia {
 
-/// Goes with everything that slides on or off the screen.
-inline constexpr const char* kSlideSound = "UI/RopeSwing";
 /// How long the hand takes to show a drag or a stroke.
 inline constexpr float kHintSeconds = 1.5f;
 

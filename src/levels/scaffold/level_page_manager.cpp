@@ -9,6 +9,7 @@
 #include "levels/scaffold/level_view.h"
 #include "ui/pages/page_names.h"
 #include "ui/popups/block_layer.h"
+#include "ui/widgets/ui_sounds.h"
 
 namespace pavolia {
 
@@ -24,10 +25,10 @@ Ref<LevelPageManager> LevelPageManager::Current() {
 }
 
 void LevelPageManager::StartLevel() {
-    BlockLayer::Show(kBlockLayer);
+    BlockLayer::Show();
     gameViewController->Object()->SetActive(true);
     gameViewController->OnPreloaded.Add(this, [this] {
-        BlockLayer::Remove(0);
+        BlockLayer::Remove();
         gameViewController->ShowStory([this] { OnStoryEnd(); });
     });
     gameViewController->StartPreLoad();
@@ -48,9 +49,9 @@ Routine LevelPageManager::ShowLevelComplete() {
 
     PlayEffect("UI/all_done");
     levelfinishParticle->Play();
-    BlockLayer::Show(kBlockLayer);
+    BlockLayer::Show();
     co_await Wait(values_.celebration);
-    BlockLayer::Remove(0);
+    BlockLayer::Remove();
     Loading::Create(kMapPage, values_.mapDelay);
 }
 
@@ -66,7 +67,7 @@ void LevelPageManager::TickChecklist(std::size_t line) {
 void LevelPageManager::ShowSmallBurst(Vec3 position) {
     quanpingsmallParticle->Object()->SetPosition(position);
     quanpingsmallParticle->Play();
-    PlayEffect("UI/shiny");
+    PlayEffect(kSparkleSound);
 }
 
 }  // namespace pavolia

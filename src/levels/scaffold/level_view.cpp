@@ -5,6 +5,7 @@
 #include "engine/scene/type.h"
 #include "levels/scaffold/level_hud.h"
 #include "levels/stories/level_story.h"
+#include "ui/widgets/ui_sounds.h"
 
 namespace pavolia {
 

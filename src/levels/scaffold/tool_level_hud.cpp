@@ -4,6 +4,7 @@
 #include "engine/scene/type.h"
 #include "levels/scaffold/icon_bar.h"
 #include "ui/popups/block_layer.h"
+#include "ui/widgets/ui_sounds.h"
 
 namespace pavolia {
 namespace {
@@ -45,7 +46,7 @@ void ToolLevelHud::OnCreate() {
 
 Routine ToolLevelHud::ShowUI(float delay) {
     if (delay > 0) co_await Wait(delay);
-    BlockLayer::Show(kBlockLayer);
+    BlockLayer::Show();
     firstBar->SetActive(true);
     const auto icons = IconsOf(firstBar);
     for (const auto& icon : icons) icon->SetAnchoredPosition(icon->AnchoredPosition() - Vec2(kIconSlide, 0));
@@ -56,12 +57,12 @@ Routine ToolLevelHud::ShowUI(float delay) {
     Tween lastSlide;
     for (const auto& icon : icons) {
         lastSlide = tween::AnchorX(icon, kIconSlide, 0.25f).Relative().With(Ease::OutBack);
-        PlayEffect("UI/button_common");
+        PlayEffect(kButtonSound);
         co_await Wait(0.1f);
     }
     // An icon picked up on its way in would take that spot for its place in the bar.
     co_await lastSlide;
-    BlockLayer::Remove(0);
+    BlockLayer::Remove();
     co_await DropInTopButtons();
 }
 
@@ -77,7 +78,7 @@ void ToolLevelHud::SlideOutFirstBar(float delay) {
 void ToolLevelHud::ShowSecondBar(Ref<SceneObject> bar) {
     LogInfo("ShowSecondBar");
     if (std::exchange(secondBarIn_, true)) return;
-    BlockLayer::Show(kBlockLayer);
+    BlockLayer::Show();
     ClearSecondBarContent();
     SlideOutFirstBar(0.4f);
 
@@ -90,20 +91,20 @@ void ToolLevelHud::ShowSecondBar(Ref<SceneObject> bar) {
     m_SecondContent->SetSize({m_SecondContent->Size().x, height});
     m_SecondContent->SetAnchoredPosition({0, 0});
 
-    SlideBar(secondBar, kBarShownX, 1).OnComplete(this, [] { BlockLayer::Remove(0); });
+    SlideBar(secondBar, kBarShownX, 1).OnComplete(this, [] { BlockLayer::Remove(); });
     tween::AnchorY(bar, 0, 0.75f).With(Ease::InOutSine).Delay(1.4f);
 }
 
 void ToolLevelHud::HideSecondBar() {
     if (!std::exchange(secondBarIn_, false)) return;
-    BlockLayer::Show(kBlockLayer);
+    BlockLayer::Show();
     SlideBar(secondBar, kSecondBarHiddenX, 0.4f).OnComplete(this, [this] {
         secondBar->SetActive(false);
         OnSecondBarGone();
     });
     firstBar->SetActive(true);
     SlideBar(firstBar, kBarShownX, 0.9f).OnComplete(this, [this] {
-        BlockLayer::Remove(0);
+        BlockLayer::Remove();
         OnFirstBarBack();
     });
     OnSecondBarLeaving(m_SecondContent->Child(0));

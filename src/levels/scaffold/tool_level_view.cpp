@@ -88,7 +88,7 @@ void SetToolOn(Ref<BaseTool> tool, bool on) {
 }
 
 void TakeFromHand(Ref<CollisionTriggerTool> tool) {
-    BlockLayer::Show(kBlockLayer);
+    BlockLayer::Show();
     SetToolOn(tool, false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tween.h"
+#include "ui/widgets/ui_sounds.h"
 
 namespace pavolia {
 namespace {
@@ -28,7 +29,7 @@ void Level5Story::PlayCues(int line) {
 
 Routine Level5Story::BeforeLine(int line) {
     if (line != 1) co_return;
-    PlayEffect("UI/swoosh", 1);
+    PlayEffect(kSwooshSound, 1);
     co_await Wait(1.5f);
     PlayEffect("Sounds/LV5/tumble");
     for (const char* complaint : kComplaints) {

@@ -50,7 +50,7 @@ void Level6Story::PlayCues(int line) {
     mainArmature->Play(line < kThanksLine ? line - 1 : kThanksAnimation);
     if (line == kRainLine) {
         raining->Play();
-        StartRoutine(DelayCall(1, [] { AudioManager::Instance()->PlayMusic(kRainLoop, 1, /*isLoop=*/true); }));
+        StartRoutine(DelayCall(1, [] { PlayLoop(kRainLoop); }));
     } else if (line == kScalesLine) {
         PlayEffect("Sounds/LV6/tail");
         scaleAppearPar->Play();
@@ -60,7 +60,7 @@ void Level6Story::PlayCues(int line) {
 void Level6Story::OnFinish() {
     next->SetActive(true);
     ShowSkipBtn([this] { SkipClosingTexts(); }, kSkipBtnDelay);
-    AudioManager::Instance()->StopMusicByPath(kRainLoop);
+    StopLoop(kRainLoop);
 }
 
 void Level6Story::ShowSkipBtn(std::function<void()> callback, float delay) {
@@ -70,11 +70,11 @@ void Level6Story::ShowSkipBtn(std::function<void()> callback, float delay) {
 
 void Level6Story::PopInSkipBtn(std::function<void()> callback) {
     const Ref<SceneObject> button = btnSkip->Object();
-    BlockLayer::Show(kBlockLayer);
+    BlockLayer::Show();
     button->SetActive(true);
     button->SetLocalScale(0);
     // Not a routine: the next line stops those, and the block would stay.
-    tween::Scale(button, 1, 0.5f).OnComplete(this, [] { BlockLayer::Remove(0); });
+    tween::Scale(button, 1, 0.5f).OnComplete(this, [] { BlockLayer::Remove(); });
     btnSkip->onTouchClick.Add(this, [this, callback] {
         RetireSkipBtn();
         callback();
@@ -103,10 +103,10 @@ Routine Level6Story::StartText() {
 
 void Level6Story::ShowClosingText(int index, float voiceLength) {
     constexpr float kTypingLead = 0.2f;
-    constexpr float kPictureStep = -768;
+    constexpr float kPictureStep = -kDesignSize.x;
     if (index == 0) {
         nextBG->Object()->SetActive(true);
-        AudioManager::Instance()->PlayMusic(kTypingLoop, 1, /*isLoop=*/true);
+        PlayLoop(kTypingLoop);
     }
     nextText->text.clear();
     tween::TypeText(nextText, nextStrings[index], std::max(voiceLength - kTypingLead, 0.0f)).With(Ease::Linear);
@@ -123,7 +123,7 @@ void Level6Story::StoryEnd() {
     if (std::exchange(_isCallStoryEnd, true)) return;
     // A late tap on it would silence the fanfare.
     RetireSkipBtn();
-    AudioManager::Instance()->StopMusicByPath(kTypingLoop);
+    StopLoop(kTypingLoop);
     AdsManager::Instance()->ShowAds(AdType::AdTypeCrosspromoAds);
     OnStoryEnd.Raise();
 }

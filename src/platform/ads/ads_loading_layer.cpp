@@ -34,8 +34,7 @@ bool AdsLoadingLayer::ShowAdsBlock(std::function<void()> call, float dt, AdsLoad
 }
 
 Routine AdsLoadingLayer::DelayCallBack(float dt, std::function<void()> call) {
-    co_await Wait(dt);
-    if (call) call();
+    return WaitThen(dt, std::move(call));
 }
 
 void AdsLoadingLayer::Remove(float delay) {

@@ -110,7 +110,7 @@ bool AdsManager::ShowOldest(MainAdList& ads, void (AdsManager::*reload)()) {
     if (ads.empty()) return false;
     const auto ad = ads.front();
     ads.pop_front();
-    _busyAds.insert(ad);
+    busyAds_.insert(ad);
     ad->Show();
     StartRoutine(DelayCall(kReloadDelay, std::bind_front(reload, this)));
     return true;

@@ -79,7 +79,7 @@ private:
     void PreloadCrosspromAds();
     void SetupDelegates();
     AdRequest NewRequest() const;
-    /// Takes the ad out of `_busyAds`; null if it was not there.
+    /// Takes the ad out of `busyAds_`; null if it was not there.
     std::shared_ptr<MainAd> TakeBusy(const std::weak_ptr<MainAd>& ad);
     /// A handler that any thread may call. `work` runs later on the main thread, if this manager is still there.
     template <class Work>
@@ -103,7 +103,7 @@ private:
     MainAdList _interstitials;
     MainAdList _mainRewardedAds;
     /// Full-screen ads that are loading or on screen: in neither list, but with events still to come.
-    std::set<std::shared_ptr<MainAd>> _busyAds;
+    std::set<std::shared_ptr<MainAd>> busyAds_;
     std::map<VideoID, std::string> _videoPlacementDic;
 };
 

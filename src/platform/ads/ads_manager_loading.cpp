@@ -166,7 +166,7 @@ void AdsManager::PreloadMainInterintialAds() {
         if (const auto closed = TakeBusy(ad)) closed->Destroy();
     });
     on.leavingApplication = OnMainThread([] { Trace("Interstitial LeavingApplication"); });
-    _busyAds.insert(created);
+    busyAds_.insert(created);
     created->Load(NewRequest());
 }
 
@@ -214,13 +214,13 @@ void AdsManager::PreloadMainRewardAds() {
         OnAdsClose(AdTypeRewardedAds);
         TakeBusy(ad);
     });
-    _busyAds.insert(created);
+    busyAds_.insert(created);
     created->Load(NewRequest());
 }
 
 std::shared_ptr<MainAd> AdsManager::TakeBusy(const std::weak_ptr<MainAd>& ad) {
     auto taken = ad.lock();
-    return _busyAds.erase(taken) > 0 ? taken : nullptr;
+    return busyAds_.erase(taken) > 0 ? taken : nullptr;
 }
 
 void AdsManager::PreloadVideoAds() {

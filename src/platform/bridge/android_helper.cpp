@@ -10,23 +10,23 @@ AndroidHelper& AndroidHelper::getInstance() {
 
 void AndroidHelper::SetRuntime(std::shared_ptr<JavaRuntime> runtime) {
     getInstance() = {};
-    getInstance()._runtime = std::move(runtime);
+    getInstance().runtime_ = std::move(runtime);
 }
 
 JavaObject& AndroidHelper::getInternalManagerAndroidObject() {
-    return Manager(getInstance()._internalManager, kInternalManagerClass);
+    return Manager(getInstance().internalManager_, kInternalManagerClass);
 }
 
 JavaObject& AndroidHelper::getAdsManagerAndroidObject() {
-    return Manager(getInstance()._adsManager, kAdsManagerClass);
+    return Manager(getInstance().adsManager_, kAdsManagerClass);
 }
 
 JavaObject& AndroidHelper::getAnalyticsManagerAndroidObject() {
-    return Manager(getInstance()._analyticsManager, kAnalyticsManagerClass);
+    return Manager(getInstance().analyticsManager_, kAnalyticsManagerClass);
 }
 
 JavaObject& AndroidHelper::getPermissionManagerAndroidObject() {
-    return Manager(getInstance()._permissionManager, kPermissionManagerClass);
+    return Manager(getInstance().permissionManager_, kPermissionManagerClass);
 }
 
 std::shared_ptr<JavaObject> AndroidHelper::getLaunchActivity() {
@@ -38,12 +38,12 @@ std::shared_ptr<JavaObject> AndroidHelper::getObj() {
 }
 
 JavaObject& AndroidHelper::getAndroidJavaObject() {
-    if (!_activity) _activity = getObj();
-    return *_activity;
+    if (!activity_) activity_ = getObj();
+    return *activity_;
 }
 
 std::shared_ptr<JavaObject> AndroidHelper::ReadStatic(const char* className, const char* field) {
-    const auto& runtime = getInstance()._runtime;
+    const auto& runtime = getInstance().runtime_;
     if (!runtime) throw JavaError("there is no Java environment");
     return runtime->FindClass(className)->GetStatic(field);
 }

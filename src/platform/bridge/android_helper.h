@@ -39,12 +39,12 @@ private:
     static std::shared_ptr<JavaObject> ReadStatic(const char* className, const char* field);
     static JavaObject& Manager(std::shared_ptr<JavaObject>& cached, const char* className);
 
-    std::shared_ptr<JavaRuntime> _runtime;
-    std::shared_ptr<JavaObject> _internalManager;
-    std::shared_ptr<JavaObject> _adsManager;
-    std::shared_ptr<JavaObject> _analyticsManager;
-    std::shared_ptr<JavaObject> _permissionManager;
-    std::shared_ptr<JavaObject> _activity;
+    std::shared_ptr<JavaRuntime> runtime_;
+    std::shared_ptr<JavaObject> internalManager_;
+    std::shared_ptr<JavaObject> adsManager_;
+    std::shared_ptr<JavaObject> analyticsManager_;
+    std::shared_ptr<JavaObject> permissionManager_;
+    std::shared_ptr<JavaObject> activity_;
 };
 
 }  // namespace pavolia

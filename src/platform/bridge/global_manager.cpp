@@ -32,7 +32,7 @@ void GlobalManager::OnCreate() {
 }
 
 void GlobalManager::OnActivate() {
-    if (std::exchange(_followsAds, true)) return;
+    if (std::exchange(followsAds_, true)) return;
     PluginManager::Instance()->OnAdsShowHandler.Add(this, &GlobalManager::OnAdsShow);
     PluginManager::Instance()->OnAdsRemoveHandler.Add(this, &GlobalManager::OnAdsRemoved);
 }

@@ -31,7 +31,7 @@ protected:
 private:
     void SetCoveredBy(AdType type, bool covered);
 
-    bool _followsAds = false;
+    bool followsAds_ = false;
 };
 
 /// The place for switching between game modules. This game is a single one.

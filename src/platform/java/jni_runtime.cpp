@@ -22,40 +22,40 @@ class JniScope {
 public:
     explicit JniScope(JavaVM& vm) : JniScope(AttachedEnv(vm)) {}
 
-    explicit JniScope(JNIEnv* env) : _env(env) {
+    explicit JniScope(JNIEnv* env) : env_(env) {
         constexpr jint kLocalReferences = 32;
-        if (!_env) throw JavaError("this thread is not attached to the Java machine");
-        if (_env->PushLocalFrame(kLocalReferences) != JNI_OK) {
-            _env->ExceptionClear();
+        if (!env_) throw JavaError("this thread is not attached to the Java machine");
+        if (env_->PushLocalFrame(kLocalReferences) != JNI_OK) {
+            env_->ExceptionClear();
             throw JavaError("the Java machine is out of memory");
         }
     }
 
-    ~JniScope() { _env->PopLocalFrame(nullptr); }
+    ~JniScope() { env_->PopLocalFrame(nullptr); }
     JniScope(const JniScope&) = delete;
     JniScope& operator=(const JniScope&) = delete;
 
-    JNIEnv* operator->() const { return _env; }
+    JNIEnv* operator->() const { return env_; }
 
     /// Turns a pending Java exception into a `JavaError` that begins with `what`.
     void Check(const std::string& what) const {
-        const jthrowable thrown = _env->ExceptionOccurred();
+        const jthrowable thrown = env_->ExceptionOccurred();
         if (!thrown) return;
-        _env->ExceptionClear();
+        env_->ExceptionClear();
         const jobject description =
-            _env->CallObjectMethod(thrown, MethodOf(thrown, "toString", "()Ljava/lang/String;"));
-        _env->ExceptionClear();
+            env_->CallObjectMethod(thrown, MethodOf(thrown, "toString", "()Ljava/lang/String;"));
+        env_->ExceptionClear();
         throw JavaError(fmt::format("{}: {}", what, FromJava(description).value_or("unknown exception")));
     }
 
     jmethodID MethodOf(jobject object, const char* name, const char* signature) const {
-        return _env->GetMethodID(_env->GetObjectClass(object), name, signature);
+        return env_->GetMethodID(env_->GetObjectClass(object), name, signature);
     }
 
     jclass FindClass(const std::string& name) const {
         std::string path = name;
         std::ranges::replace(path, '.', '/');
-        const jclass found = _env->FindClass(path.c_str());
+        const jclass found = env_->FindClass(path.c_str());
         Check(name);
         return found;
     }
@@ -63,12 +63,12 @@ public:
     // JNI's own "UTF" functions speak a dialect that garbles characters beyond U+FFFF, so `String` does the coding.
     jobject ToJava(const std::string& text) const {
         const auto size = static_cast<jsize>(text.size());
-        const jbyteArray bytes = _env->NewByteArray(size);
+        const jbyteArray bytes = env_->NewByteArray(size);
         Check("passing a text");
-        _env->SetByteArrayRegion(bytes, 0, size, reinterpret_cast<const jbyte*>(text.data()));
-        const jclass type = _env->FindClass("java/lang/String");
-        const jmethodID construct = _env->GetMethodID(type, "<init>", "([BLjava/lang/String;)V");
-        const jobject string = _env->NewObject(type, construct, bytes, _env->NewStringUTF("UTF-8"));
+        env_->SetByteArrayRegion(bytes, 0, size, reinterpret_cast<const jbyte*>(text.data()));
+        const jclass type = env_->FindClass("java/lang/String");
+        const jmethodID construct = env_->GetMethodID(type, "<init>", "([BLjava/lang/String;)V");
+        const jobject string = env_->NewObject(type, construct, bytes, env_->NewStringUTF("UTF-8"));
         Check("passing a text");
         return string;
     }
@@ -77,11 +77,11 @@ public:
         if (!string) return std::nullopt;
         const jmethodID getBytes = MethodOf(string, "getBytes", "(Ljava/lang/String;)[B");
         const auto bytes =
-            static_cast<jbyteArray>(_env->CallObjectMethod(string, getBytes, _env->NewStringUTF("UTF-8")));
+            static_cast<jbyteArray>(env_->CallObjectMethod(string, getBytes, env_->NewStringUTF("UTF-8")));
         Check("reading a text");
-        const jsize size = _env->GetArrayLength(bytes);
+        const jsize size = env_->GetArrayLength(bytes);
         std::string text(static_cast<std::size_t>(size), '\0');
-        _env->GetByteArrayRegion(bytes, 0, size, reinterpret_cast<jbyte*>(text.data()));
+        env_->GetByteArrayRegion(bytes, 0, size, reinterpret_cast<jbyte*>(text.data()));
         return text;
     }
 
@@ -92,26 +92,26 @@ public:
     }
 
 private:
-    JNIEnv* _env;
+    JNIEnv* env_;
 };
 
 /// Keeps a Java object (a class is one too) beyond the scope that found it. `name` is for error messages.
 class JniHandle {
 public:
     JniHandle(JavaVM& vm, jobject local, std::string name)
-        : _vm(vm), _object(JniScope(vm)->NewGlobalRef(local)), _name(std::move(name)) {}
+        : vm_(vm), object_(JniScope(vm)->NewGlobalRef(local)), name_(std::move(name)) {}
 
     ~JniHandle() {
-        if (JNIEnv* env = AttachedEnv(_vm)) env->DeleteGlobalRef(_object);
+        if (JNIEnv* env = AttachedEnv(vm_)) env->DeleteGlobalRef(object_);
     }
 
     JniHandle(const JniHandle&) = delete;
     JniHandle& operator=(const JniHandle&) = delete;
 
 protected:
-    JavaVM& _vm;
-    jobject _object;
-    std::string _name;
+    JavaVM& vm_;
+    jobject object_;
+    std::string name_;
 };
 
 class JniObject : public JavaObject, JniHandle {
@@ -120,10 +120,10 @@ public:
 
 protected:
     JavaResult Invoke(const std::string& method, JavaArguments arguments, JavaType resultType) override {
-        const JniScope java(_vm);
+        const JniScope java(vm_);
         const std::string signature = JavaSignature(arguments, resultType);
-        const std::string what = fmt::format("{}.{}{}", _name, method, signature);
-        const jmethodID id = java.MethodOf(_object, method.c_str(), signature.c_str());
+        const std::string what = fmt::format("{}.{}{}", name_, method, signature);
+        const jmethodID id = java.MethodOf(object_, method.c_str(), signature.c_str());
         java.Check(what);
 
         std::vector<jvalue> values;
@@ -133,19 +133,19 @@ protected:
         jobject string = nullptr;
         switch (resultType) {
             case JavaType::Void:
-                java->CallVoidMethodA(_object, id, values.data());
+                java->CallVoidMethodA(object_, id, values.data());
                 break;
             case JavaType::Boolean:
-                result = java->CallBooleanMethodA(_object, id, values.data()) != JNI_FALSE;
+                result = java->CallBooleanMethodA(object_, id, values.data()) != JNI_FALSE;
                 break;
             case JavaType::Int:
-                result = java->CallIntMethodA(_object, id, values.data());
+                result = java->CallIntMethodA(object_, id, values.data());
                 break;
             case JavaType::Float:
-                result = java->CallFloatMethodA(_object, id, values.data());
+                result = java->CallFloatMethodA(object_, id, values.data());
                 break;
             case JavaType::String:
-                string = java->CallObjectMethodA(_object, id, values.data());
+                string = java->CallObjectMethodA(object_, id, values.data());
                 break;
         }
         java.Check(what);
@@ -160,17 +160,17 @@ public:
 
     // By reflection, because JNI's own lookup wants the field's declared type, which only the SDK knows.
     std::shared_ptr<JavaObject> GetStatic(const std::string& field) override {
-        const JniScope java(_vm);
-        const std::string what = fmt::format("{}.{}", _name, field);
-        const jmethodID getField = java.MethodOf(_object, "getField", "(Ljava/lang/String;)Ljava/lang/reflect/Field;");
-        const jobject reflected = java->CallObjectMethod(_object, getField, java.ToJava(field));
+        const JniScope java(vm_);
+        const std::string what = fmt::format("{}.{}", name_, field);
+        const jmethodID getField = java.MethodOf(object_, "getField", "(Ljava/lang/String;)Ljava/lang/reflect/Field;");
+        const jobject reflected = java->CallObjectMethod(object_, getField, java.ToJava(field));
         java.Check(what);
 
         const jmethodID get = java.MethodOf(reflected, "get", "(Ljava/lang/Object;)Ljava/lang/Object;");
         const jobject value = java->CallObjectMethod(reflected, get, jobject{});
         java.Check(what);
         if (!value) throw JavaError(what + " is null");
-        return std::make_shared<JniObject>(_vm, value, what);
+        return std::make_shared<JniObject>(vm_, value, what);
     }
 };
 
@@ -187,22 +187,22 @@ void JNICALL SendMessageFromJava(JNIEnv* env, jclass, jstring receiver, jstring 
 
 class JniRuntime : public JavaRuntime {
 public:
-    explicit JniRuntime(JavaVM& vm) : _vm(vm) {
+    explicit JniRuntime(JavaVM& vm) : vm_(vm) {
         char name[] = "sendMessage";
         char signature[] = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
         const JNINativeMethod native{name, signature, reinterpret_cast<void*>(&SendMessageFromJava)};
-        const JniScope java(_vm);
+        const JniScope java(vm_);
         java->RegisterNatives(java.FindClass(AndroidHelper::kPlayerClass), &native, 1);
         java.Check(AndroidHelper::kPlayerClass);
     }
 
     std::shared_ptr<JavaClass> FindClass(const std::string& name) override {
-        const JniScope java(_vm);
-        return std::make_shared<JniClass>(_vm, java.FindClass(name), name);
+        const JniScope java(vm_);
+        return std::make_shared<JniClass>(vm_, java.FindClass(name), name);
     }
 
 private:
-    JavaVM& _vm;
+    JavaVM& vm_;
 };
 
 }  // namespace

@@ -22,27 +22,27 @@ void ShowFullScreen(const std::string& text, std::function<void()> onClosed) {
 template <class Interface>
 class SimulatedAd : public Interface {
 public:
-    SimulatedAd(SimulatedMainNetwork& network, std::string unitId) : _network(network), _unitId(std::move(unitId)) {}
+    SimulatedAd(SimulatedMainNetwork& network, std::string unitId) : network_(network), unitId_(std::move(unitId)) {}
 
     void Load(const AdRequest& request) override {
-        _network.loads.push_back(_unitId);
-        _network.lastRequest = request;
-        _loaded = !_network.fails;
-        if (_loaded) {
+        network_.loads.push_back(unitId_);
+        network_.lastRequest = request;
+        loaded_ = !network_.fails;
+        if (loaded_) {
             Raise(this->events.loaded);
         } else {
             Raise(this->events.failedToLoad, kNoFill);
         }
     }
 
-    void Destroy() override { _loaded = false; }
+    void Destroy() override { loaded_ = false; }
 
 protected:
-    bool _loaded = false;
+    bool loaded_ = false;
 
 private:
-    SimulatedMainNetwork& _network;
-    std::string _unitId;
+    SimulatedMainNetwork& network_;
+    std::string unitId_;
 };
 
 class SimulatedBanner : public SimulatedAd<BannerView> {
@@ -50,11 +50,11 @@ public:
     using SimulatedAd::SimulatedAd;
 
     void Show() override {
-        if (_loaded && !_panel) _panel = SimulatedPanel::Show("Banner", "Banner ad");
+        if (loaded_ && !panel_) panel_ = SimulatedPanel::Show("Banner", "Banner ad");
     }
 
     void Hide() override {
-        if (const auto panel = std::exchange(_panel, {})) panel->Close();
+        if (const auto panel = std::exchange(panel_, {})) panel->Close();
     }
 
     void Destroy() override {
@@ -63,7 +63,7 @@ public:
     }
 
 private:
-    Ref<SimulatedPanel> _panel;
+    Ref<SimulatedPanel> panel_;
 };
 
 class SimulatedFullScreenAd : public SimulatedAd<MainAd> {
@@ -71,22 +71,22 @@ public:
     enum class Kind { Interstitial, Rewarded };
 
     SimulatedFullScreenAd(SimulatedMainNetwork& network, std::string unitId, Kind kind)
-        : SimulatedAd(network, std::move(unitId)), _rewarded(kind == Kind::Rewarded) {}
+        : SimulatedAd(network, std::move(unitId)), rewarded_(kind == Kind::Rewarded) {}
 
     void Show() override {
-        if (!std::exchange(_loaded, false)) {
+        if (!std::exchange(loaded_, false)) {
             Raise(events.failedToShow, "The ad is not loaded");
             return;
         }
         Raise(events.opening);
-        ShowFullScreen(_rewarded ? "Rewarded ad" : "Interstitial ad", [events = events, rewarded = _rewarded] {
+        ShowFullScreen(rewarded_ ? "Rewarded ad" : "Interstitial ad", [events = events, rewarded = rewarded_] {
             if (rewarded) Raise(events.rewardEarned, "star", 1.0);
             Raise(events.closed);
         });
     }
 
 private:
-    bool _rewarded;
+    bool rewarded_;
 };
 
 }  // namespace
@@ -116,12 +116,12 @@ void SimulatedVideoNetwork::Init(const std::string& /*appId*/) {
 void SimulatedVideoNetwork::LoadAd(const std::string& placement) {
     loads.push_back(placement);
     if (IsAdvertAvailable(placement)) return;
-    if (!fails) _loaded.insert(placement);
+    if (!fails) loaded_.insert(placement);
     Raise(events.adPlayable, placement, !fails);
 }
 
 void SimulatedVideoNetwork::PlayAd(const std::string& placement, const PlayOptions& /*options*/) {
-    if (_loaded.erase(placement) == 0) return;
+    if (loaded_.erase(placement) == 0) return;
     Raise(events.adStarted, placement);
     ShowFullScreen("Video ad", [this, placement] { Raise(events.adFinished, placement, completesViews); });
 }
@@ -135,18 +135,18 @@ void SimulatedCrossPromoNetwork::CacheInterstitial(const std::string& location) 
     if (fails) {
         Raise(events.didFailToLoadInterstitial, location, kNoFill);
     } else {
-        _cached.insert(location);
+        cached_.insert(location);
         Raise(events.didCacheInterstitial, location);
     }
 }
 
 void SimulatedCrossPromoNetwork::ShowInterstitial(const std::string& location) {
-    if (!_cached.contains(location) || !Raise(events.shouldDisplayInterstitial, location)) return;
-    _cached.erase(location);
+    if (!cached_.contains(location) || !Raise(events.shouldDisplayInterstitial, location)) return;
+    cached_.erase(location);
     ShowFullScreen("Cross-promotion ad", [this, location] {
         Raise(events.didCloseInterstitial, location);
         Raise(events.didDismissInterstitial, location);
-        if (_autoCache) CacheInterstitial(location);
+        if (autoCache_) CacheInterstitial(location);
     });
 }
 

@@ -35,26 +35,26 @@ class SimulatedVideoNetwork : public VideoAdsNetwork, public SimulatedNetwork {
 public:
     void Init(const std::string& appId) override;
     void LoadAd(const std::string& placement) override;
-    bool IsAdvertAvailable(const std::string& placement) override { return _loaded.contains(placement); }
+    bool IsAdvertAvailable(const std::string& placement) override { return loaded_.contains(placement); }
     void PlayAd(const std::string& placement, const PlayOptions& options) override;
 
     /// Whether a video counts as watched to the end when it is closed.
     bool completesViews = true;
 
 private:
-    std::set<std::string> _loaded;
+    std::set<std::string> loaded_;
 };
 
 class SimulatedCrossPromoNetwork : public CrossPromoNetwork, public SimulatedNetwork {
 public:
     void Start(const std::string& appId, const std::string& appSignature) override;
-    void SetAutoCacheAds(bool autoCache) override { _autoCache = autoCache; }
+    void SetAutoCacheAds(bool autoCache) override { autoCache_ = autoCache; }
     void CacheInterstitial(const std::string& location) override;
     void ShowInterstitial(const std::string& location) override;
 
 private:
-    std::set<std::string> _cached;
-    bool _autoCache = false;
+    std::set<std::string> cached_;
+    bool autoCache_ = false;
 };
 
 }  // namespace pavolia

@@ -26,18 +26,18 @@ Ref<SimulatedPanel> SimulatedPanel::Show(const std::string& look, const std::str
     object->KeepAcrossScenes();
     const auto panel = object->GetComponent<SimulatedPanel>();
     panel->label->text = text;
-    panel->_onClosed = std::move(onClosed);
+    panel->onClosed_ = std::move(onClosed);
     return panel;
 }
 
 void SimulatedPanel::Close() {
     Object()->DestroyNow();
-    if (const auto onClosed = std::exchange(_onClosed, nullptr)) onClosed();
+    if (const auto onClosed = std::exchange(onClosed_, nullptr)) onClosed();
 }
 
 void SimulatedPanel::Tick() {
-    _age += Time::RealDelta();
-    if (lifetime > 0 && _age >= lifetime) Close();
+    age_ += Time::RealDelta();
+    if (lifetime > 0 && age_ >= lifetime) Close();
 }
 
 }  // namespace pavolia

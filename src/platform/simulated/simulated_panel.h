@@ -29,8 +29,8 @@ private:
     /// Seconds of real time after which it closes by itself; 0 is never.
     float lifetime = 0;
 
-    float _age = 0;
-    std::function<void()> _onClosed;
+    float age_ = 0;
+    std::function<void()> onClosed_;
 };
 
 }  // namespace pavolia

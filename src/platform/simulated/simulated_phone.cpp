@@ -17,7 +17,7 @@ using std::string;
 /// As strict as Java: a call must match a method's name, argument types and result type.
 class SimulatedPhone::Object : public JavaObject {
 public:
-    explicit Object(string name) : _name(std::move(name)) {}
+    explicit Object(string name) : name_(std::move(name)) {}
 
     template <class Body>
     Object& Method(const string& name, Body body) {
@@ -27,7 +27,7 @@ public:
     /// A method that has nothing to show here, and only logs that it was called.
     template <class... Args>
     Object& Logged(const string& name) {
-        return Method(name, [what = _name + "." + name](Args... args) {
+        return Method(name, [what = name_ + "." + name](Args... args) {
             LogInfo("{}({})", what, fmt::join(std::tie(args...), ", "));
         });
     }
@@ -35,8 +35,8 @@ public:
 protected:
     JavaResult Invoke(const string& method, JavaArguments arguments, JavaType result) override {
         const string key = method + JavaSignature(arguments, result);
-        const auto found = _methods.find(key);
-        if (found == _methods.end()) throw JavaError(fmt::format("{}.{}: no such method", _name, key));
+        const auto found = methods_.find(key);
+        if (found == methods_.end()) throw JavaError(fmt::format("{}.{}: no such method", name_, key));
         return found->second(arguments);
     }
 
@@ -44,7 +44,7 @@ private:
     template <class Result, class... Args>
     Object& Add(const string& name, std::function<Result(Args...)> body) {
         const std::array<JavaArgument, sizeof...(Args)> kinds{JavaArgument(std::decay_t<Args>())...};
-        _methods[name + JavaSignature(kinds, JavaTypeOf<Result>())] = [body](JavaArguments arguments) -> JavaResult {
+        methods_[name + JavaSignature(kinds, JavaTypeOf<Result>())] = [body](JavaArguments arguments) -> JavaResult {
             const auto call = [&]<std::size_t... I>(std::index_sequence<I...>) {
                 return body(std::get<std::decay_t<Args>>(arguments[I])...);
             };
@@ -58,22 +58,22 @@ private:
         return *this;
     }
 
-    string _name;
-    std::map<string, std::function<JavaResult(JavaArguments)>> _methods;
+    string name_;
+    std::map<string, std::function<JavaResult(JavaArguments)>> methods_;
 };
 
 class SimulatedPhone::Class : public JavaClass {
 public:
-    Class(string field, std::shared_ptr<JavaObject> value) : _field(std::move(field)), _value(std::move(value)) {}
+    Class(string field, std::shared_ptr<JavaObject> value) : field_(std::move(field)), value_(std::move(value)) {}
 
     std::shared_ptr<JavaObject> GetStatic(const string& field) override {
-        if (field != _field) throw JavaError(field + ": no such field");
-        return _value;
+        if (field != field_) throw JavaError(field + ": no such field");
+        return value_;
     }
 
 private:
-    string _field;
-    std::shared_ptr<JavaObject> _value;
+    string field_;
+    std::shared_ptr<JavaObject> value_;
 };
 
 SimulatedPhone::SimulatedPhone() : storage(Application::DataDir() + "/storage") {
@@ -85,25 +85,25 @@ SimulatedPhone::SimulatedPhone() : storage(Application::DataDir() + "/storage") 
 }
 
 std::shared_ptr<JavaClass> SimulatedPhone::FindClass(const string& name) {
-    const auto found = _classes.find(name);
-    if (found == _classes.end()) throw JavaError(name + ": no such class");
+    const auto found = classes_.find(name);
+    if (found == classes_.end()) throw JavaError(name + ": no such class");
     return found->second;
 }
 
 SimulatedPhone::Object& SimulatedPhone::AddClass(const string& name, const string& field) {
     const auto object = std::make_shared<Object>(name);
-    _classes[name] = std::make_shared<Class>(field, object);
+    classes_[name] = std::make_shared<Class>(field, object);
     return *object;
 }
 
 void SimulatedPhone::AddInternalManager() {
     const auto answer = [this](const char* message) {
-        if (!_internalReceiver.empty()) PostNativeMessage(_internalReceiver, message, "");
+        if (!internalReceiver_.empty()) PostNativeMessage(internalReceiver_, message, "");
     };
     const auto rate = [this, answer] {
         answer("willShowStoreProductViewController");
         SimulatedPanel::Show("Alert", "A phone opens the store's rating page here.", [this, answer] {
-            _rated = true;
+            rated_ = true;
             answer("dismissedStoreProductViewController");
         });
     };
@@ -112,16 +112,16 @@ void SimulatedPhone::AddInternalManager() {
         answer(sharingWorks ? "OnShareSuccessed" : "OnShareFailed");
     };
     const auto toast = [this](const string& message) {
-        if (_toast) _toast->Close();
-        _toast = SimulatedPanel::Show("Toast", message);
+        if (toast_) toast_->Close();
+        toast_ = SimulatedPanel::Show("Toast", message);
     };
 
     AddClass(AndroidHelper::kInternalManagerClass, "instance")
-        .Method("setSceneObjectName", [this](const string& name) { _internalReceiver = name; })
+        .Method("setSceneObjectName", [this](const string& name) { internalReceiver_ = name; })
         .Method("popAlertDialog", [](const string& message) { SimulatedPanel::Show("Alert", message); })
         .Method("makeToast", toast)
         .Method("rateUs", rate)
-        .Method("isRate", [this] { return _rated; })
+        .Method("isRate", [this] { return rated_; })
         .Method("sendEmailAndFilePic", share)
         .Method("doNewsBlast", [answer] { answer("NBViewDidNotShow"); })
         .Method("getSdCardPath", [this] { return JavaString(storage.string()); })
@@ -159,10 +159,10 @@ void SimulatedPhone::AddAnalyticsManager() {
 void SimulatedPhone::AddPermissionManager() {
     const auto request = [this](int requestCode, std::int64_t /*permission*/) {
         const char* answer = grantsPermissions ? "onPermissionGranted" : "onPermissionDenied";
-        PostNativeMessage(_permissionReceiver, answer, std::to_string(requestCode));
+        PostNativeMessage(permissionReceiver_, answer, std::to_string(requestCode));
     };
     AddClass(AndroidHelper::kPermissionManagerClass, "instance")
-        .Method("setSceneObjectName", [this](const string& name) { _permissionReceiver = name; })
+        .Method("setSceneObjectName", [this](const string& name) { permissionReceiver_ = name; })
         .Method("requestRuntimePermissionsForQuorel3D", request);
 }
 

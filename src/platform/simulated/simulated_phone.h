@@ -45,11 +45,11 @@ private:
     void AddPermissionManager();
     void AddActivities();
 
-    std::map<std::string, std::shared_ptr<JavaClass>> _classes;
-    std::string _internalReceiver;
-    std::string _permissionReceiver;
-    bool _rated = false;
-    Ref<SimulatedPanel> _toast;
+    std::map<std::string, std::shared_ptr<JavaClass>> classes_;
+    std::string internalReceiver_;
+    std::string permissionReceiver_;
+    bool rated_ = false;
+    Ref<SimulatedPanel> toast_;
 };
 
 }  // namespace pavolia

@@ -70,12 +70,12 @@ void BaseTool::OnFirstFrame() {
     if (id.empty()) id = "tool_" + Object()->name;
     if (tool_default_Image) {
         const Ref<SceneObject> picture = tool_default_Image->Object();
-        restingPosition = picture->AnchoredPosition();
-        restingScale = picture->LocalScale();
-        restingRotation = picture->LocalRotation();
-        restingSprite = tool_default_Image->sprite;
+        restingPosition_ = picture->AnchoredPosition();
+        restingScale_ = picture->LocalScale();
+        restingRotation_ = picture->LocalRotation();
+        restingSprite_ = tool_default_Image->sprite;
     }
-    pageView = Object()->GetComponentInParent<PageView>();
+    pageView_ = Object()->GetComponentInParent<PageView>();
     if (const Ref<UIDrag> drag = drager()) {
         drag->OnBeginDragAction.Add(this, &BaseTool::OnDragToolBegin);
         drag->OnEndDragAction.Add(this, &BaseTool::OnDragToolEnd);
@@ -118,14 +118,14 @@ void BaseTool::FlipTool() {
     const bool atLeft = x < edgeDistance;
     if (!atLeft && x <= Screen::Size().x - edgeDistance) return;
     for (const auto& part : {tool_default_Image->Object(), tool_default_go, tool_use_go}) {
-        if (part) part->SetLocalScale(restingScale * Vec3(atLeft ? -1 : 1, 1, 1));
+        if (part) part->SetLocalScale(restingScale_ * Vec3(atLeft ? -1 : 1, 1, 1));
     }
 }
 
 void BaseTool::OnDragToolEnd(Ref<UIDrag>, const PointerEvent*) {
     HideTips();
     // In a paged bar a tool that is out stays out of reach until it is back.
-    m_isDragTool = m_isDragTool && pageView;
+    m_isDragTool = m_isDragTool && pageView_;
     SettleToolBar();
     onToolEnd.Raise();
     StopSounds();
@@ -141,7 +141,7 @@ void BaseTool::OnDragToolTweenOver(Ref<UIDrag>) {
 
 void BaseTool::ShowUsedSprite(bool used) {
     if (!tool_used_sprite || !tool_default_Image) return;
-    tool_default_Image->sprite = used ? tool_used_sprite : restingSprite;
+    tool_default_Image->sprite = used ? tool_used_sprite : restingSprite_;
     tool_default_Image->SetNativeSize();
 }
 
@@ -170,11 +170,12 @@ void BaseTool::HideTips() {
 
 void BaseTool::StartDraggingSound() {
     StopSounds();
-    draggingSoundHandle = PlayToolMusic(dragingToolSound, dragingToolSoundPath, true);
+    draggingSoundHandle_ = PlayToolMusic(dragingToolSound, dragingToolSoundPath, true);
 }
 
 void BaseTool::StopSounds() {
-    if (!draggingSoundHandle.empty()) AudioManager::Instance()->StopMusicByGUID(std::exchange(draggingSoundHandle, {}));
+    if (!draggingSoundHandle_.empty())
+        AudioManager::Instance()->StopMusicByGUID(std::exchange(draggingSoundHandle_, {}));
 }
 
 void BaseTool::OnPointerClick(PointerEvent& event) {
@@ -185,30 +186,30 @@ void BaseTool::OnPointerClick(PointerEvent& event) {
         PlayToolMusic(clickToolSound, clickToolSoundPath);
         OnClickTool();
     }
-    if (pageView) pageView->OnEndDrag(event);
+    if (pageView_) pageView_->OnEndDrag(event);
 }
 
 void BaseTool::OnBeginDrag(PointerEvent& event) {
-    if (!std::exchange(m_isDown, true) && pageView) pageView->OnBeginDrag(event);
+    if (!std::exchange(m_isDown, true) && pageView_) pageView_->OnBeginDrag(event);
 }
 
 void BaseTool::OnDrag(PointerEvent& event) {
     if (!m_isDown) return;
     m_isDragTool = drager() && drager()->isDragging();
-    if (!m_isDragTool && pageView) pageView->OnDrag(event);
+    if (!m_isDragTool && pageView_) pageView_->OnDrag(event);
 }
 
 void BaseTool::OnEndDrag(PointerEvent& event) {
     if (m_isDragTool) {
         SettleToolBar();
-    } else if (pageView) {
-        pageView->OnEndDrag(event);
+    } else if (pageView_) {
+        pageView_->OnEndDrag(event);
     }
     m_isDown = false;
 }
 
 void BaseTool::SettleToolBar() {
-    if (pageView) pageView->GotoPage(pageView->currentPage(), true);
+    if (pageView_) pageView_->GotoPage(pageView_->currentPage(), true);
 }
 
 bool BaseTool::DragValidCheck(const PointerEvent& event) {
@@ -257,7 +258,7 @@ void BaseTool::PlayJumpAnim() {
         const Ref<SceneObject> picture = tool_default_Image->Object();
         const Sequence hops(picture);
         for (const float height : {jumpHeight, 0.0f, jumpHeight / 2, 0.0f}) {
-            hops.Append(tween::AnchorY(picture, restingPosition.y + height, kHopSeconds));
+            hops.Append(tween::AnchorY(picture, restingPosition_.y + height, kHopSeconds));
         }
     }
     if (tool_bottom_img) {
@@ -274,7 +275,7 @@ void BaseTool::PlayRotateAnim() {
     if (!tool_default_Image) return;
     const Ref<SceneObject> picture = tool_default_Image->Object();
     tween::Kill(picture);
-    tween::AnchorY(picture, restingPosition.y + jumpHeight, kPoseSeconds);
+    tween::AnchorY(picture, restingPosition_.y + jumpHeight, kPoseSeconds);
     tween::LocalRotate(picture, rotateAngle, kTurnSeconds);
     tween::LocalRotate(picture, -rotateAngle, kPoseSeconds)
         .Delay(kTurnSeconds)
@@ -287,9 +288,9 @@ void BaseTool::ResetAnim() {
     if (!tool_default_Image) return;
     const Ref<SceneObject> picture = tool_default_Image->Object();
     tween::Kill(picture);
-    tween::Anchor(picture, restingPosition, kPoseSeconds);
-    tween::LocalRotate(picture, restingRotation, kTurnSeconds);
-    tween::Scale(picture, restingScale, kPoseSeconds);
+    tween::Anchor(picture, restingPosition_, kPoseSeconds);
+    tween::LocalRotate(picture, restingRotation_, kTurnSeconds);
+    tween::Scale(picture, restingScale_, kPoseSeconds);
 }
 
 }  // namespace pavolia

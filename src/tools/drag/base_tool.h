@@ -91,12 +91,12 @@ private:
     void FadeBottomImage(float alpha);
     void SettleToolBar();
 
-    Ref<PageView> pageView;
-    Shared<Sprite> restingSprite;
-    Vec2 restingPosition{0};
-    Vec3 restingScale{1};
-    float restingRotation = 0;
-    std::string draggingSoundHandle;
+    Ref<PageView> pageView_;
+    Shared<Sprite> restingSprite_;
+    Vec2 restingPosition_{0};
+    Vec3 restingScale_{1};
+    float restingRotation_ = 0;
+    std::string draggingSoundHandle_;
     /// A swipe on the tool is under way.
     bool m_isDown = false;
 };

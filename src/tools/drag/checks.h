@@ -12,15 +12,15 @@ template <class... Args>
 class Checks {
 public:
     /// `check` goes when its owner does.
-    void Add(Ref<Tracked> owner, std::function<bool(Args...)> check) { entries.push_back({owner, std::move(check)}); }
+    void Add(Ref<Tracked> owner, std::function<bool(Args...)> check) { entries_.push_back({owner, std::move(check)}); }
     /// Takes off all that `owner` has added.
     void Remove(Ref<Tracked> owner) {
-        std::erase_if(entries, [&](const Entry& entry) { return entry.owner == owner; });
+        std::erase_if(entries_, [&](const Entry& entry) { return entry.owner == owner; });
     }
 
     bool Ask(Args... args) const {
         bool answer = true;
-        for (const Entry& entry : std::vector(entries)) {
+        for (const Entry& entry : std::vector(entries_)) {
             if (entry.owner) answer = entry.check(args...);
         }
         return answer;
@@ -32,7 +32,7 @@ private:
         std::function<bool(Args...)> check;
     };
 
-    std::vector<Entry> entries;
+    std::vector<Entry> entries_;
 };
 
 }  // namespace pavolia

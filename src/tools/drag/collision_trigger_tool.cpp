@@ -27,34 +27,34 @@ void CollisionTriggerTool::OnFirstFrame() {
         drag->onHoverOutMethodName = "OnToolHoverOut";
     }
     if (collidersContainer) colliders = collidersContainer->GetComponentsInChildren<Collider2D>();
-    remaining = colliders;
-    targetColliderCount = totalColliderCount = static_cast<int>(remaining.size());
-    SetAllEnabled(remaining, false);
+    remaining_ = colliders;
+    targetColliderCount = totalColliderCount = static_cast<int>(remaining_.size());
+    SetAllEnabled(remaining_, false);
 }
 
 void CollisionTriggerTool::OnDragToolBegin(Ref<UIDrag> drag, const PointerEvent* event) {
     BaseTool::OnDragToolBegin(drag, event);
-    SetAllEnabled(remaining, true);
+    SetAllEnabled(remaining_, true);
     SetPlaying(dragingParticle, true);
     onToolStart.Raise();
-    hoverReported = false;
+    hoverReported_ = false;
 }
 
 void CollisionTriggerTool::OnDragToolEnd(Ref<UIDrag> drag, const PointerEvent* event) {
     BaseTool::OnDragToolEnd(drag, event);
-    SetAllEnabled(remaining, false);
+    SetAllEnabled(remaining_, false);
     SetPlaying(dragingParticle, false);
     SetPlaying(hoverParticle, false);
     onToolEnd.Raise();
 }
 
 void CollisionTriggerTool::OnToolHover(const Physics2D::Hits& hits) {
-    if (sendHoverEvtOnce && hoverReported) return;
-    const Ref<Collider2D> found = FirstAmong(hits, remaining);
+    if (sendHoverEvtOnce && hoverReported_) return;
+    const Ref<Collider2D> found = FirstAmong(hits, remaining_);
     if (!found) return;
     current = found;
     if (hoverParticle && !hoverParticle->IsEmitting()) hoverParticle->Play();
-    hoverReported = true;
+    hoverReported_ = true;
     onHoverCollisionsEvt.Raise();
 }
 
@@ -70,17 +70,17 @@ void CollisionTriggerTool::RemoveTargetCollider(Ref<Collider2D> target, const st
                                                 bool destroy) {
     // Compared by handle, so that a target can still be counted off after its collider has gone.
     const auto listed =
-        std::ranges::find_if(remaining, [&](const auto& other) { return !(other < target) && !(target < other); });
-    if (listed == remaining.end()) return;
-    remaining.erase(listed);
+        std::ranges::find_if(remaining_, [&](const auto& other) { return !(other < target) && !(target < other); });
+    if (listed == remaining_.end()) return;
+    remaining_.erase(listed);
     --targetColliderCount;
     if (destroy && target) target->Object()->Destroy();
     if (onAllRemoved && targetColliderCount == 0) onAllRemoved();
 }
 
 void CollisionTriggerTool::ResetStatus() {
-    if (!keepStatus) SetAllEnabled(remaining, false);
-    hoverReported = false;
+    if (!keepStatus) SetAllEnabled(remaining_, false);
+    hoverReported_ = false;
 }
 
 }  // namespace pavolia

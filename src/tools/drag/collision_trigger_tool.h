@@ -14,7 +14,7 @@ public:
 
     /// The target last hovered.
     Ref<Collider2D> currentCollider() const { return current; }
-    const std::vector<Ref<Collider2D>>& RemainingTargets() const { return remaining; }
+    const std::vector<Ref<Collider2D>>& RemainingTargets() const { return remaining_; }
 
     /// `onAllRemoved`, which may be empty, runs if that was the last target. What is no remaining target is ignored.
     void RemoveCurrentCollider(const std::function<void()>& onAllRemoved, bool destroy);
@@ -44,9 +44,9 @@ protected:
     void OnDragToolEnd(Ref<UIDrag> drag, const PointerEvent* event) override;
 
 private:
-    std::vector<Ref<Collider2D>> remaining;
+    std::vector<Ref<Collider2D>> remaining_;
     Ref<Collider2D> current;
-    bool hoverReported = false;
+    bool hoverReported_ = false;
 };
 
 }  // namespace pavolia

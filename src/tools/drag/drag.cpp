@@ -61,11 +61,11 @@ void Drag::OnFirstFrame() {
     dragTarget = Target();
     triggerPos = Trigger();
     if (!rayCastCamera) rayCastCamera = Camera::Main();
-    initial = CurrentPose();
+    initial_ = CurrentPose();
 }
 
 void Drag::OnDeactivate() {
-    interrupted = interrupted || (m_isDown && lifted);
+    interrupted_ = interrupted_ || (m_isDown && lifted_);
     m_isDown = m_isDragging = false;
 }
 
@@ -94,16 +94,16 @@ void Drag::PickUp(std::optional<float> growSeconds) {
     for (const Tween& step : std::exchange(homing, {})) step.Complete();
     tween::Kill(target);
     m_dragMoveDamp = kFirstDamping;
-    interrupted = false;
-    everDragged = true;
-    if (!std::exchange(lifted, true)) {
+    interrupted_ = false;
+    everDragged_ = true;
+    if (!std::exchange(lifted_, true)) {
         RememberHome();
         target->SetPosition(target->Position() + Vec3(0, 0, dragOffsetZ));
     }
     growing.clear();
-    if (growSeconds) growing.push_back(tween::Scale(target, home.scale * dragChangeScale, *growSeconds));
+    if (growSeconds) growing.push_back(tween::Scale(target, home_.scale * dragChangeScale, *growSeconds));
     if (dragChangeRotate != 0) {
-        growing.push_back(tween::LocalRotate(target, home.rotation + dragChangeRotate, kTiltSeconds));
+        growing.push_back(tween::LocalRotate(target, home_.rotation + dragChangeRotate, kTiltSeconds));
     }
 }
 
@@ -114,38 +114,38 @@ void Drag::Follow(Vec3 goal) {
 
 void Drag::Relax() {
     tween::Kill(Target());
-    if (dragChangeScale != 0) homing.push_back(tween::Scale(Target(), home.scale, kRelaxSeconds));
-    if (dragChangeRotate != 0) homing.push_back(tween::LocalRotate(Target(), home.rotation, kRelaxSeconds));
+    if (dragChangeScale != 0) homing.push_back(tween::Scale(Target(), home_.scale, kRelaxSeconds));
+    if (dragChangeRotate != 0) homing.push_back(tween::LocalRotate(Target(), home_.rotation, kRelaxSeconds));
 }
 
 void Drag::DropInPlace() {
     Target()->SetPosition(Target()->Position() - Vec3(0, 0, dragOffsetZ));
     Lower();
-    lifted = false;
+    lifted_ = false;
 }
 
 void Drag::PrepareWayBack() {
-    if (!everDragged && !m_isBacking) RememberHome();
+    if (!everDragged_ && !m_isBacking) RememberHome();
     LetGo();
     m_isBacking = true;
-    arrival.Kill();
+    arrival_.Kill();
 }
 
 void Drag::StartWayBack(DragBackEffect effect, float seconds) {
     const Ref<SceneObject> target = Target();
-    arrival.Kill();
+    arrival_.Kill();
     for (const Tween& step : std::exchange(homing, {})) step.Kill();
     for (const Tween& step : std::exchange(growing, {})) step.Kill();
 
     switch (effect) {
         case DragBackEffect::TweenPosition:
-            homing = {FlyHome(seconds), tween::LocalRotate(target, home.rotation, seconds),
-                      tween::Scale(target, home.scale, seconds)};
+            homing = {FlyHome(seconds), tween::LocalRotate(target, home_.rotation, seconds),
+                      tween::Scale(target, home_.scale, seconds)};
             break;
         case DragBackEffect::TweenScale:
             PutHome();
             target->SetLocalScale(0.0f);
-            homing = {tween::Scale(target, home.scale, seconds)};
+            homing = {tween::Scale(target, home_.scale, seconds)};
             break;
         case DragBackEffect::ScaleDestroy:
             homing = {tween::Scale(target, 0.0f, seconds)};
@@ -164,15 +164,15 @@ void Drag::StartWayBack(DragBackEffect effect, float seconds) {
     }
     for (const Tween& step : homing) step.With(tweenEase);
     // Timed apart from the target's tweens, which anyone may kill.
-    arrival = tween::DelayedCall(this, seconds, [this, effect] { Arrive(effect); });
+    arrival_ = tween::DelayedCall(this, seconds, [this, effect] { Arrive(effect); });
 }
 
 void Drag::PutHome() {
     Lower();
-    lifted = false;
-    SetPlace(home.place);
-    Target()->SetLocalRotation(home.rotation);
-    Target()->SetLocalScale(home.scale);
+    lifted_ = false;
+    SetPlace(home_.place);
+    Target()->SetLocalRotation(home_.rotation);
+    Target()->SetLocalScale(home_.scale);
 }
 
 void Drag::Arrive(DragBackEffect effect) {

@@ -38,9 +38,9 @@ public:
     virtual void BackPosition(DragBackEffect effect, float seconds) = 0;
 
     /// These put back what the target had at the first frame.
-    void SetDefaultPosition() { SetPlace(initial.place); }
-    void SetDefaultRotation() { Target()->SetLocalRotation(initial.rotation); }
-    void SetDefaultScale() { Target()->SetLocalScale(initial.scale); }
+    void SetDefaultPosition() { SetPlace(initial_.place); }
+    void SetDefaultRotation() { Target()->SetLocalRotation(initial_.rotation); }
+    void SetDefaultScale() { Target()->SetLocalScale(initial_.scale); }
 
     void OnFirstFrame() override;
     void OnDeactivate() override;
@@ -80,7 +80,7 @@ protected:
     /// The target's position, in the space that its home is kept in.
     virtual Vec3 Place() const = 0;
     virtual void SetPlace(Vec3 place) = 0;
-    virtual void RememberHome() { home = CurrentPose(); }
+    virtual void RememberHome() { home_ = CurrentPose(); }
     /// Gives the target back its place in the drawing order.
     virtual void Lower() = 0;
     virtual Tween FlyHome(float seconds) = 0;
@@ -96,7 +96,7 @@ protected:
     /// Tweens away what `dragChangeScale` and `dragChangeRotate` did.
     void Relax();
     void DropInPlace();
-    void LetGo() { m_isDown = m_isDragging = interrupted = false; }
+    void LetGo() { m_isDown = m_isDragging = interrupted_ = false; }
     /// Call it before `StartWayBack`, and before telling anyone.
     void PrepareWayBack();
     void StartWayBack(DragBackEffect effect, float seconds);
@@ -105,27 +105,27 @@ protected:
     /// Sends the dragged object to the objects of `hits`, except the drag's own.
     void TellOthers(std::span<const Ref<Collider2D>> hits, const std::string& message) const;
 
-    Pose home;
+    Pose home_;
     bool m_isDown = false;
     bool m_isDragging = false;
     bool m_canDrag = true;
     /// Picked up, and neither dropped nor back yet.
-    bool lifted = false;
+    bool lifted_ = false;
     /// Switched off while held, so it has missed the release.
-    bool interrupted = false;
+    bool interrupted_ = false;
 
 private:
     Pose CurrentPose() const;
     void PutHome();
     void Arrive(DragBackEffect effect);
 
-    Pose initial;
-    bool everDragged = false;
+    Pose initial_;
+    bool everDragged_ = false;
     bool m_isBacking = false;
     float m_dragMoveDamp = 0;
     /// The tweens that take the target to its dragged pose, and to its resting pose.
     std::vector<Tween> growing, homing;
-    Tween arrival;
+    Tween arrival_;
 };
 
 }  // namespace pavolia

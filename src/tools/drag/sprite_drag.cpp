@@ -34,19 +34,19 @@ SpriteDragBase::SpriteDragBase() {
 
 void SpriteDragBase::OnFirstFrame() {
     Drag::OnFirstFrame();
-    if (const auto sprite = dragTarget->GetComponentInChildren<SpriteRenderer>()) restingLayer = sprite->sortingLayer;
-    if (dragSortLayerName.empty()) dragSortLayerName = restingLayer;
+    if (const auto sprite = dragTarget->GetComponentInChildren<SpriteRenderer>()) restingLayer_ = sprite->sortingLayer;
+    if (dragSortLayerName.empty()) dragSortLayerName = restingLayer_;
 }
 
 void SpriteDragBase::Tick() {
     // The release is never filtered: a second finger or a closed gate must not leave the sprite in the air.
-    if (interrupted || (m_isDown && !Input::PointerHeld())) return Release(m_isDragging || interrupted);
+    if (interrupted_ || (m_isDown && !Input::PointerHeld())) return Release(m_isDragging || interrupted_);
     if (!TakesTouches() || Input::TouchCount() > 1) return;
     if (m_isDown) {
         Hold();
     } else if (Input::PointerPressed() && TakesPress()) {
         m_isDown = true;
-        pressTime = Time::RealNow();
+        pressTime_ = Time::RealNow();
         pressPosition = Input::PointerPosition();
     }
 }
@@ -76,14 +76,14 @@ void SpriteDragBase::Begin() {
     const bool grows = dragChangeScale != 1 && dragChangeScale != 0;
     PickUp(grows ? std::optional(kGrowSeconds) : std::nullopt);
     SetRaised(true);
-    grabOffset = Target()->Position() - FingerPoint();
+    grabOffset_ = Target()->Position() - FingerPoint();
     Announce(Moment::Begin);
 }
 
 void SpriteDragBase::Hold() {
     if (!m_isDragging) Begin();
     if (!m_isDragging || !Moves()) return;
-    Follow(FingerPoint() + (isDragOriginPoint ? Vec3(dragOffset, 0) : grabOffset));
+    Follow(FingerPoint() + (isDragOriginPoint ? Vec3(dragOffset, 0) : grabOffset_));
     if (sendHoverEvent) {
         const Physics2D::Hits hits = HitsUnderTrigger();
         TellHits(hits, onHoverMethodName);
@@ -116,24 +116,24 @@ void SpriteDragBase::BackPosition(DragBackEffect effect, float seconds) {
 }
 
 void SpriteDragBase::OnWayBackOver(DragBackEffect effect) {
-    if (suspended && !Destroys(effect)) SetSuspended(false);
+    if (suspended_ && !Destroys(effect)) SetSuspended(false);
     if (IsTweened(effect)) Announce(Moment::TweenBack);
 }
 
 void SpriteDragBase::SetSuspended(bool suspend) {
-    suspended = suspend;
+    suspended_ = suspend;
     m_canDrag = !suspend;
     SetEnabled(!suspend);
 }
 
 Tween SpriteDragBase::FlyHome(float seconds) {
-    return tween::Move(Target(), Vec3(Vec2(home.place), Target()->Position().z), seconds);
+    return tween::Move(Target(), Vec3(Vec2(home_.place), Target()->Position().z), seconds);
 }
 
 void SpriteDragBase::SetRaised(bool raise) {
-    if (std::exchange(raised, raise) == raise) return;
+    if (std::exchange(raised_, raise) == raise) return;
     for (const auto& sprite : Target()->GetComponentsInChildren<SpriteRenderer>(true)) {
-        sprite->sortingLayer = raise ? dragSortLayerName : restingLayer;
+        sprite->sortingLayer = raise ? dragSortLayerName : restingLayer_;
         sprite->sortingOrder += raise ? dragChangeOrder : -dragChangeOrder;
     }
 }
@@ -173,18 +173,18 @@ void SpriteDrag::PauseDragState() {
     if (!m_isDragging) return;
     SetCanDrag(false);
     SetEnabled(false);
-    paused = true;
+    paused_ = true;
 }
 
 void SpriteDrag::ResumeDragState() {
-    if (!std::exchange(paused, false)) return;
+    if (!std::exchange(paused_, false)) return;
     SetEnabled(true);
     m_isDragging = m_canDrag = true;
 }
 
 void SpriteDrag::EndDragAndBackPosition() {
     ResumeDragState();
-    Release(lifted && !isBacking());
+    Release(lifted_ && !isBacking());
 }
 
 void SpriteDrag::EndDragAndBackPosition(Vec3 newPosition) {

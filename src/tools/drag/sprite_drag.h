@@ -13,7 +13,7 @@ public:
     static void Describe(Type<SpriteDragBase>& type);
 
     /// Real time, and screen pixels.
-    double mouseDownTime() const { return pressTime; }
+    double mouseDownTime() const { return pressTime_; }
     Vec2 mousePressPosition() const { return pressPosition; }
     using Drag::BackPosition;
     void BackPosition(DragBackEffect effect, float seconds) override;
@@ -66,13 +66,13 @@ private:
     Physics2D::Hits HitsUnderTrigger() const;
     void TellHits(const Physics2D::Hits& hits, const std::string& message) const;
 
-    std::string restingLayer = "Default";
-    bool raised = false;
+    std::string restingLayer_ = "Default";
+    bool raised_ = false;
     /// Disabled by its own way back.
-    bool suspended = false;
-    Vec3 grabOffset{0};
+    bool suspended_ = false;
+    Vec3 grabOffset_{0};
     Vec2 pressPosition{0};
-    double pressTime = 0;
+    double pressTime_ = 0;
 };
 
 /// Gives a sprite drag events that carry it as its own class.
@@ -100,10 +100,10 @@ public:
     static void Describe(Type<SpriteDrag>& type);
 
     /// The world position and the scale that a way back leads to.
-    Vec3 cachePosition() const { return home.place; }
-    void SetCachePosition(Vec3 position) { home.place = position; }
-    Vec3 cacheScale() const { return home.scale; }
-    void SetCacheScale(Vec3 scale) { home.scale = scale; }
+    Vec3 cachePosition() const { return home_.place; }
+    void SetCachePosition(Vec3 position) { home_.place = position; }
+    Vec3 cacheScale() const { return home_.scale; }
+    void SetCacheScale(Vec3 scale) { home_.scale = scale; }
 
     using Drag::BackPosition;
     void BackPosition(DragBackEffect effect, float seconds) override;
@@ -130,7 +130,7 @@ private:
     void ReportHover(const Physics2D::Hits& hits) override;
     void ReportDrop(const Physics2D::Hits& hits) override;
 
-    bool paused = false;
+    bool paused_ = false;
 };
 
 class SpriteDragNew : public SpriteDragWithEvents<SpriteDragNew> {

@@ -30,7 +30,7 @@ void SpriteDragHoverListener::Describe(Type<SpriteDragHoverListener>& type) {
 
 void SpriteDragHoverListener::OnFirstFrame() {
     tool = Object();
-    targets.insert(targets.end(), specifiedTargets.begin(), specifiedTargets.end());
+    targets_.insert(targets_.end(), specifiedTargets.begin(), specifiedTargets.end());
     if (const auto drag = GetComponent<SpriteDrag>()) {
         drag->OnBeginDragAction.Add(this,
                                     [this](Ref<SpriteDrag> picked) { callBack.OnPickEvent.Raise(picked->Target()); });
@@ -38,8 +38,8 @@ void SpriteDragHoverListener::OnFirstFrame() {
 }
 
 void SpriteDragHoverListener::removeSpecifiedTarget(Ref<Collider2D> target) {
-    if (const auto listed = std::ranges::find(targets, target); listed != targets.end()) targets.erase(listed);
-    ++removedCount;
+    if (const auto listed = std::ranges::find(targets_, target); listed != targets_.end()) targets_.erase(listed);
+    ++removedCount_;
 }
 
 void SpriteDragHoverListener::removeSpecifiedTarget(Ref<SceneObject> target) {
@@ -47,23 +47,23 @@ void SpriteDragHoverListener::removeSpecifiedTarget(Ref<SceneObject> target) {
 }
 
 void SpriteDragHoverListener::OnHover(const Physics2D::Hits& hits) {
-    const Ref<Collider2D> target = FirstAmong(hits, targets);
+    const Ref<Collider2D> target = FirstAmong(hits, targets_);
     if (!target) return;
-    if (std::exchange(hovered, target) == target) return callBack.OnHoverInEvent.Raise(tool, target->Object());
+    if (std::exchange(hovered_, target) == target) return callBack.OnHoverInEvent.Raise(tool, target->Object());
     callBack.OnHoverEnterEvent.Raise(tool, target->Object());
     LogInfo("OnHoverEnterEvent");
 }
 
 void SpriteDragHoverListener::OnHoverOut() {
-    if (!hovered) return callBack.OnHoverOutEvent.Raise(tool);
-    callBack.OnHoverExitEvent.Raise(tool, std::exchange(hovered, nullptr)->Object());
+    if (!hovered_) return callBack.OnHoverOutEvent.Raise(tool);
+    callBack.OnHoverExitEvent.Raise(tool, std::exchange(hovered_, nullptr)->Object());
     LogInfo("OnHoverExitEvent");
 }
 
 void SpriteDragHoverListener::OnDrop(const Physics2D::Hits& hits) {
-    hovered = nullptr;
+    hovered_ = nullptr;
     callBack.OnDropEvent.Raise(tool);
-    if (const Ref<Collider2D> target = FirstAmong(hits, targets)) {
+    if (const Ref<Collider2D> target = FirstAmong(hits, targets_)) {
         callBack.OnDropInEvent.Raise(tool, target->Object());
         LogInfo("OnDropInEvent");
     } else if (hits.empty()) {

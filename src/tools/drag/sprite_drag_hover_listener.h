@@ -24,12 +24,12 @@ public:
 
     static void Describe(Type<SpriteDragHoverListener>& type);
 
-    void addSpecifiedTarget(Ref<Collider2D> target) { targets.push_back(target); }
+    void addSpecifiedTarget(Ref<Collider2D> target) { targets_.push_back(target); }
     void removeSpecifiedTarget(Ref<Collider2D> target);
     void removeSpecifiedTarget(Ref<SceneObject> target);
-    int specifiedTargetCount() const { return static_cast<int>(targets.size()); }
-    int RemovedSpecifiedTargetCount() const { return removedCount; }
-    const std::vector<Ref<Collider2D>>& Targets() const { return targets; }
+    int specifiedTargetCount() const { return static_cast<int>(targets_.size()); }
+    int RemovedSpecifiedTargetCount() const { return removedCount_; }
+    const std::vector<Ref<Collider2D>>& Targets() const { return targets_; }
 
     void OnHover(const Physics2D::Hits& hits);
     void OnHoverOut();
@@ -42,9 +42,9 @@ public:
     Ref<SceneObject> tool;
 
 private:
-    std::vector<Ref<Collider2D>> targets;
-    Ref<Collider2D> hovered;
-    int removedCount = 0;
+    std::vector<Ref<Collider2D>> targets_;
+    Ref<Collider2D> hovered_;
+    int removedCount_ = 0;
 };
 
 }  // namespace pavolia

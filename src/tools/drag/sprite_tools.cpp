@@ -33,24 +33,24 @@ void SpriteTool::Describe(Type<SpriteTool>& type) {
 }
 
 void SpriteTool::OnFirstFrame() {
-    drag = GetComponent<SpriteDrag>();
-    drag->OnBeginDragAction.Add(this, &SpriteTool::OnBeginDragAction);
-    drag->OnEndDragAction.Add(this, &SpriteTool::OnEndDragAction);
+    drag_ = GetComponent<SpriteDrag>();
+    drag_->OnBeginDragAction.Add(this, &SpriteTool::OnBeginDragAction);
+    drag_->OnEndDragAction.Add(this, &SpriteTool::OnEndDragAction);
     RememberSprite();
 }
 
 void SpriteTool::RememberSprite() {
-    if (inUse) return;
-    renderer = drag->Target()->GetComponent<SpriteRenderer>();
-    if (renderer) restingSprite = renderer->sprite;
+    if (inUse_) return;
+    renderer_ = drag_->Target()->GetComponent<SpriteRenderer>();
+    if (renderer_) restingSprite_ = renderer_->sprite;
 }
 
 void SpriteTool::ShowUsedSprite(bool used) {
-    if (renderer) renderer->sprite = used && usedSprite ? usedSprite : restingSprite;
+    if (renderer_) renderer_->sprite = used && usedSprite ? usedSprite : restingSprite_;
 }
 
 void SpriteTool::OnBeginDragAction(Ref<SpriteDrag>) {
-    inUse = true;
+    inUse_ = true;
     ShowUsedSprite(true);
     SetPlaying(dragingParticle, true);
     SetShown(draggingTips, true);
@@ -61,7 +61,7 @@ void SpriteTool::OnBeginDragAction(Ref<SpriteDrag>) {
 }
 
 void SpriteTool::OnEndDragAction(Ref<SpriteDrag>) {
-    if (!std::exchange(inUse, false)) return;
+    if (!std::exchange(inUse_, false)) return;
     ShowUsedSprite(false);
     SetPlaying(dragingParticle, false);
     SetShown(draggingTips, false);
@@ -84,15 +84,15 @@ void SpriteCollisionTriggerTool::Describe(Type<SpriteCollisionTriggerTool>& type
 void SpriteCollisionTriggerTool::OnFirstFrame() {
     SpriteTool::OnFirstFrame();
     SetAllEnabled(cols, false);
-    drag->sendHoverEvent = true;
-    drag->onHoverMethodName = "OnToolHover";
-    drag->onHoverOutMethodName = "OnToolHoverOut";
-    drag->OnTweenBackAction.Add(this, &SpriteCollisionTriggerTool::OnTweenBackAction);
+    drag_->sendHoverEvent = true;
+    drag_->onHoverMethodName = "OnToolHover";
+    drag_->onHoverOutMethodName = "OnToolHoverOut";
+    drag_->OnTweenBackAction.Add(this, &SpriteCollisionTriggerTool::OnTweenBackAction);
 }
 
 void SpriteCollisionTriggerTool::OnDeactivate() {
     SpriteTool::OnDeactivate();
-    hoverReported = false;
+    hoverReported_ = false;
 }
 
 void SpriteCollisionTriggerTool::OnBeginDragAction(Ref<SpriteDrag> dragged) {
@@ -103,7 +103,7 @@ void SpriteCollisionTriggerTool::OnBeginDragAction(Ref<SpriteDrag> dragged) {
 }
 
 void SpriteCollisionTriggerTool::OnToolHover(const Physics2D::Hits& hits) {
-    if ((sendHoverOnce && hoverReported) || hits.empty() || !hits.front()) return;
+    if ((sendHoverOnce && hoverReported_) || hits.empty() || !hits.front()) return;
     const Ref<SceneObject> top = hits.front()->Object();
     if (std::ranges::none_of(cols, [&](const auto& target) { return target && target->Object() == top; })) return;
     if (!sendHoverOnce) {
@@ -111,27 +111,27 @@ void SpriteCollisionTriggerTool::OnToolHover(const Physics2D::Hits& hits) {
     } else if (!hoverSoundPath.empty()) {
         PlayEffect(hoverSoundPath);
     }
-    hovered = hits.front();
-    hoverReported = true;
+    hovered_ = hits.front();
+    hoverReported_ = true;
     onHover.Raise();
 }
 
 void SpriteCollisionTriggerTool::OnToolHoverOut() {
     StopSound(hoverSoundPath);
-    hovered = nullptr;
+    hovered_ = nullptr;
 }
 
 void SpriteCollisionTriggerTool::OnEndDragAction(Ref<SpriteDrag> dragged) {
     SpriteTool::OnEndDragAction(dragged);
     SetAllEnabled(cols, false);
-    if (hovered) OnToolHoverOut();
+    if (hovered_) OnToolHoverOut();
     onEndDrag.Raise();
 }
 
 void SpriteCollisionTriggerTool::OnTweenBackAction(Ref<SpriteDrag>) {
     SetShown(draggingTips, false);
     SetShown(shadow, true);
-    hoverReported = false;
+    hoverReported_ = false;
 }
 
 void SpriteDragTool::Describe(Type<SpriteDragTool>& type) {
@@ -143,13 +143,13 @@ void SpriteDragTool::Describe(Type<SpriteDragTool>& type) {
 
 void SpriteDragTool::OnFirstFrame() {
     SpriteTool::OnFirstFrame();
-    drag->OnDragAction.Add(this, &SpriteDragTool::OnDragAction);
+    drag_->OnDragAction.Add(this, &SpriteDragTool::OnDragAction);
 }
 
 void SpriteDragTool::OnBeginDragAction(Ref<SpriteDrag> dragged) {
     RememberSprite();
     SpriteTool::OnBeginDragAction(dragged);
-    lastPosition = dragged->Target()->Position();
+    lastPosition_ = dragged->Target()->Position();
 }
 
 void SpriteDragTool::OnDragAction(Ref<SpriteDrag> dragged) {
@@ -159,7 +159,7 @@ void SpriteDragTool::OnDragAction(Ref<SpriteDrag> dragged) {
         position = glm::clamp(position, zone.Min(), zone.Max());
         dragged->Target()->SetPosition(position);
     }
-    if (glm::distance(std::exchange(lastPosition, position), position) > moveDistance) onDragMove.Raise();
+    if (glm::distance(std::exchange(lastPosition_, position), position) > moveDistance) onDragMove.Raise();
 }
 
 void SprayTool::Describe(Type<SprayTool>& type) {

@@ -11,10 +11,10 @@ class SpriteTool : public Component {
 public:
     static void Describe(Type<SpriteTool>& type);
 
-    Shared<Sprite> defaultSprite() const { return restingSprite; }
+    Shared<Sprite> defaultSprite() const { return restingSprite_; }
 
     void OnFirstFrame() override;
-    void OnDeactivate() override { OnEndDragAction(drag); }
+    void OnDeactivate() override { OnEndDragAction(drag_); }
 
     Shared<Sprite> usedSprite;
     Ref<SceneObject> tips;
@@ -29,12 +29,12 @@ protected:
     void RememberSprite();
     void ShowUsedSprite(bool used);
 
-    Ref<SpriteDrag> drag;
+    Ref<SpriteDrag> drag_;
 
 private:
-    Ref<SpriteRenderer> renderer;
-    Shared<Sprite> restingSprite;
-    bool inUse = false;
+    Ref<SpriteRenderer> renderer_;
+    Shared<Sprite> restingSprite_;
+    bool inUse_ = false;
 };
 
 /// Switches its targets on while it is dragged, and reports when the topmost hit is one of them.
@@ -42,7 +42,7 @@ class SpriteCollisionTriggerTool : public SpriteTool {
 public:
     static void Describe(Type<SpriteCollisionTriggerTool>& type);
 
-    Ref<Collider2D> hoverCollider2D() const { return hovered; }
+    Ref<Collider2D> hoverCollider2D() const { return hovered_; }
 
     virtual void OnToolHover(const Physics2D::Hits& hits);
     virtual void OnToolHoverOut();
@@ -62,8 +62,8 @@ protected:
     void OnEndDragAction(Ref<SpriteDrag> dragged) override;
 
 private:
-    Ref<Collider2D> hovered;
-    bool hoverReported = false;
+    Ref<Collider2D> hovered_;
+    bool hoverReported_ = false;
 };
 
 /// Keeps the sprite inside a zone and reports that it moves.
@@ -83,7 +83,7 @@ protected:
     void OnBeginDragAction(Ref<SpriteDrag> dragged) override;
 
 private:
-    Vec2 lastPosition{0};
+    Vec2 lastPosition_{0};
 };
 
 class SprayTool : public Component {

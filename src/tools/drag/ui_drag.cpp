@@ -30,7 +30,7 @@ void UIDrag::Describe(Type<UIDrag>& type) {
 
 void UIDrag::OnFirstFrame() {
     Drag::OnFirstFrame();
-    initialIndex = dragTarget->SiblingIndex();
+    initialIndex_ = dragTarget->SiblingIndex();
     FindDraggingParent();
 }
 
@@ -71,10 +71,10 @@ void UIDrag::OnDrag(PointerEvent& event) {
 
 void UIDrag::Tick() {
     const Ref<SceneObject> target = Target();
-    if (lifted && HomeIsGone() && target->Parent() == dragingParentNode) {
+    if (lifted_ && HomeIsGone() && target->Parent() == dragingParentNode) {
         // What it was lifted out of has gone, a popup say, and would have taken it along.
         target->Destroy();
-    } else if (interrupted) {
+    } else if (interrupted_) {
         LetGo();
         Relax();
         PutDown(nullptr);
@@ -102,7 +102,7 @@ void UIDrag::Release(const PointerEvent* event) {
     Relax();
     if (sendHoverEvent) SendHits(onDropMethodName);
     // A drop handler may have sent it back already.
-    if (lifted && !isBacking()) PutDown(event);
+    if (lifted_ && !isBacking()) PutDown(event);
 }
 
 void UIDrag::PutDown(const PointerEvent* event) {
@@ -127,18 +127,18 @@ void UIDrag::OnWayBackOver(DragBackEffect) {
 void UIDrag::RememberHome() {
     Drag::RememberHome();
     m_parent = Target()->Parent();
-    homeIsRoot = !m_parent;
-    homeIndex = Target()->SiblingIndex();
+    homeIsRoot_ = !m_parent;
+    homeIndex_ = Target()->SiblingIndex();
 }
 
 void UIDrag::Lower() {
     ReturnToParent();
-    Target()->SetSiblingIndex(homeIndex);
+    Target()->SetSiblingIndex(homeIndex_);
 }
 
 Tween UIDrag::FlyHome(float seconds) {
     ReturnToParent();
-    return tween::LocalMove(Target(), home.place, seconds);
+    return tween::LocalMove(Target(), home_.place, seconds);
 }
 
 Vec3 UIDrag::FingerPoint(const PointerEvent& event) const {

@@ -18,7 +18,7 @@ public:
     Ref<SceneObject> prevParent() const { return m_parent; }
     using Drag::BackPosition;
     void BackPosition(DragBackEffect effect, float seconds) override;
-    void SetDefaultIndex() { Target()->SetSiblingIndex(initialIndex); }
+    void SetDefaultIndex() { Target()->SetSiblingIndex(initialIndex_); }
 
     void OnPointerDown(PointerEvent& event) override;
     void OnBeginDrag(PointerEvent& event) override;
@@ -62,7 +62,7 @@ private:
     Vec3 FingerPoint(const PointerEvent& event) const;
     void FindDraggingParent();
     void MoveUnderDraggingParent();
-    bool HomeIsGone() const { return !m_parent && !homeIsRoot; }
+    bool HomeIsGone() const { return !m_parent && !homeIsRoot_; }
     void ReturnToParent();
     /// Tells whether anything is under the trigger.
     bool SendHits(const std::string& message);
@@ -70,9 +70,9 @@ private:
     void PutDown(const PointerEvent* event);
 
     Ref<SceneObject> m_parent;
-    bool homeIsRoot = false;
-    int homeIndex = 0;
-    int initialIndex = 0;
+    bool homeIsRoot_ = false;
+    int homeIndex_ = 0;
+    int initialIndex_ = 0;
     Vec3 m_touchDownTargetOffset{0};
     bool m_dragValid = false;
 };

@@ -50,7 +50,7 @@ void UIToolCompleteCheck::OnComplete() {
 
 bool UIToolCompleteCheck::CheckDrag() {
     // A drag must not take a place in mid-shake for the icon's home.
-    shake.Complete();
+    shake_.Complete();
     if (!touchEnableAnimation) return touchEnable;
     if (!touchEnable) {
         Shake();
@@ -66,9 +66,9 @@ void UIToolCompleteCheck::OnTouchDown() {
 
 void UIToolCompleteCheck::Click() {
     constexpr float kClickGap = 0.01f;
-    clickTime += Time::Delta();
-    if (clickTime <= kClickGap) return;
-    clickTime = 0;
+    clickTime_ += Time::Delta();
+    if (clickTime_ <= kClickGap) return;
+    clickTime_ = 0;
     OnClickToolClick.Raise();
 }
 
@@ -76,8 +76,8 @@ void UIToolCompleteCheck::Shake() {
     constexpr Vec2 kStrength{10};
     constexpr int kShakesPerSecond = 20;
     // Shakes that overlapped would walk the icon away from its place.
-    shake.Complete();
-    shake = tween::ShakePosition(Object(), 0.5f, kStrength, kShakesPerSecond);
+    shake_.Complete();
+    shake_ = tween::ShakePosition(Object(), 0.5f, kStrength, kShakesPerSecond);
 }
 
 }  // namespace pavolia

@@ -32,8 +32,8 @@ private:
     void Shake();
 
     bool complete = false;
-    float clickTime = 0.2f;
-    Tween shake;
+    float clickTime_ = 0.2f;
+    Tween shake_;
 };
 
 }  // namespace pavolia

@@ -18,24 +18,24 @@ constexpr float kDepthStep = 0.01f;
 }  // namespace
 
 void FoamZone::UseZone(Shared<ScribbleCheckData> data) {
-    zone = std::move(data);
+    zone_ = std::move(data);
     ForgetFoam();
 }
 
 float FoamZone::Coverage() const {
-    if (!zone || zone->checkPoints.empty()) return 0;
-    return static_cast<float>(foamCount()) / static_cast<float>(zone->checkPoints.size());
+    if (!zone_ || zone_->checkPoints.empty()) return 0;
+    return static_cast<float>(foamCount()) / static_cast<float>(zone_->checkPoints.size());
 }
 
 void FoamZone::AddFoam(Vec3 worldPos) {
-    if (!zone || !foamTemplate || !foamAddContainer) {
+    if (!zone_ || !foamTemplate || !foamAddContainer) {
         return LogError("Foam cannot be laid without checkData, foamTemplate and foamAddContainer");
     }
     const Vec2 centre = foamAddContainer->ToLocal(worldPos);
-    const float reach = zone->gridSize.x / kPixelsPerUnit;
+    const float reach = zone_->gridSize.x / kPixelsPerUnit;
     // Chosen first, because those who hear of a new blob may change the zone.
     std::vector<Vec2> near;
-    std::ranges::copy_if(zone->checkPoints, std::back_inserter(near),
+    std::ranges::copy_if(zone_->checkPoints, std::back_inserter(near),
                          [&](Vec2 point) { return glm::distance(point, centre) < reach; });
     for (const Vec2 point : near) {
         if (foamsDictionary.contains({point.x, point.y})) continue;

@@ -60,7 +60,7 @@ protected:
 private:
     void LayBlob(Vec2 point);
 
-    Shared<ScribbleCheckData> zone;
+    Shared<ScribbleCheckData> zone_;
     std::map<std::pair<float, float>, Ref<SceneObject>> foamsDictionary;
 };
 

@@ -27,7 +27,7 @@ void SpriteFoamTool::OnFirstFrame() {
 void SpriteFoamTool::Init(Shared<ScribbleCheckData> data) {
     UseZone(std::move(data));
     m_isOver = false;
-    if (drag) drag->SetCanDrag(true);
+    if (drag_) drag_->SetCanDrag(true);
 }
 
 void SpriteFoamTool::OnDragAction(Ref<SpriteDrag> dragged) {

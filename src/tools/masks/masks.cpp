@@ -43,9 +43,7 @@ void Mask::Describe(Type<Mask>& type) {
 }
 
 void Mask::UpdateClip() {
-    for (const auto& material : maskMaterials) {
-        if (material) WriteTo(*material);
-    }
+    for (const auto& material : maskMaterials) WriteTo(*material);
 }
 
 void Mask::OnDrawEditorGuides() {

@@ -20,7 +20,7 @@ public:
 
     /// In the object's own space.
     Rect maskSize{0, 0, 1, 1};
-    std::vector<Shared<Material>> maskMaterials;
+    std::vector<MaterialField> maskMaterials;
 
 protected:
     virtual void WriteTo(Material& material) const = 0;

@@ -14,17 +14,17 @@ void FinishingSpriteTool::Describe(Type<FinishingSpriteTool>& type) {
 
 void FinishingSpriteTool::OnFirstFrame() {
     SpriteTool::OnFirstFrame();
-    drag->OnDragAction.Add(this, &FinishingSpriteTool::OnDragAction);
-    drag->OnTweenBackAction.Add(this, &FinishingSpriteTool::OnTweenBackAction);
+    drag_->OnDragAction.Add(this, &FinishingSpriteTool::OnDragAction);
+    drag_->OnTweenBackAction.Add(this, &FinishingSpriteTool::OnTweenBackAction);
 }
 
 void FinishingSpriteTool::Finish() {
     m_isOver = true;
-    drag->SetCanDrag(false);
-    drag->EndDragAndBackPosition();
-    if (!drag->releaseAutoBack) drag->BackPosition();
+    drag_->SetCanDrag(false);
+    drag_->EndDragAndBackPosition();
+    if (!drag_->releaseAutoBack) drag_->BackPosition();
     // A tweened way back disables the drag and reports its own end; the others are over already, and report nothing.
-    if (drag->IsEnabled()) OnTweenBackAction(drag);
+    if (drag_->IsEnabled()) OnTweenBackAction(drag_);
 }
 
 void FinishingSpriteTool::OnTweenBackAction(Ref<SpriteDrag>) {

@@ -49,11 +49,11 @@ void MakeupTool::AddLayer(Ref<RenderTexturePainter> canvas, Shared<Texture> pict
     if (penTex) canvas->penTex = penTex;
     canvas->brushScale = penScale * kEraserFraction;
     canvas->penMat()->SetFloat(RenderTexturePainter::Cutoff, kHardEdgeCutoff);
-    layers.push_back({canvas});
+    layers_.push_back({canvas});
 }
 
 void MakeupTool::CreateTempPainter() {
-    for (auto& [canvas, preview] : layers) {
+    for (auto& [canvas, preview] : layers_) {
         const Ref<SceneObject> below = canvas->Object();
         const auto object = SceneObject::Create("temp paint canvas", below->Parent());
         object->layer = below->layer;
@@ -82,7 +82,7 @@ void MakeupTool::CreateTempPainter() {
 void MakeupTool::OnDragTool(Ref<UIDrag> drag, const PointerEvent* event) {
     BaseTool::OnDragTool(drag, event);
     const Vec2 point = TriggerOnScreen(*drag);
-    for (const auto& [canvas, preview] : layers) {
+    for (const auto& [canvas, preview] : layers_) {
         canvas->Drawing(point);
         preview->Drawing(point);
     }
@@ -95,7 +95,7 @@ void MakeupTool::OnDragToolEnd(Ref<UIDrag> drag, const PointerEvent* event) {
 }
 
 void MakeupTool::StampPreviews() {
-    for (const auto& [canvas, preview] : std::exchange(layers, {})) {
+    for (const auto& [canvas, preview] : std::exchange(layers_, {})) {
         canvas->SetErase(false);
         preview->canvasMat()->SetBlend(BlendFactor::One, BlendFactor::Zero);
         const Vec2 centre = Camera::Main()->WorldToScreen(preview->Object()->Position());

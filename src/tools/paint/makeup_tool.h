@@ -36,7 +36,7 @@ private:
     void StampPreviews();
 
     /// Empty between drags.
-    std::vector<Layer> layers;
+    std::vector<Layer> layers_;
 };
 
 }  // namespace pavolia

@@ -107,7 +107,7 @@ void RenderTexturePainter::Init() {
     CreateCanvasMat();
     CreateQuad(m_canvasMat);
     CreatePenMat();
-    m_rimMat = std::make_shared<Material>(Resources::Load<Shader>("PaintRim"));
+    rimMat_ = std::make_shared<Material>(Resources::Load<Shader>("PaintRim"));
     isShowSource ? FillCanvas() : ResetCanvas();
 }
 
@@ -151,7 +151,7 @@ void RenderTexturePainter::CreateQuad(Shared<Material> material) {
 
 void RenderTexturePainter::Dispose() {
     m_rt = nullptr;
-    m_canvasMat = m_penMat = m_rimMat = nullptr;
+    m_canvasMat = m_penMat = rimMat_ = nullptr;
     EndDraw();
     // At once, so that an `Init` in the same frame does not adopt a renderer that is about to go.
     if (const auto quad = GetComponent<MeshRenderer>()) quad->DestroyNow();
@@ -273,7 +273,7 @@ void RenderTexturePainter::Drawing(Vec2 screenPos, Ref<Camera> camera, bool draw
     const Vec2 current = UvToPixel(ScreenToUv(screenPos, camera));
     if (!std::exchange(m_isDrawing, true)) {
         m_prevMousePosition = current;
-        m_hasRim = false;
+        hasRim_ = false;
     }
     const Vec2 previous = std::exchange(m_prevMousePosition, current);
 
@@ -323,11 +323,11 @@ bool RenderTexturePainter::HasSmoothPen() const {
 
 void RenderTexturePainter::DrawRim(Vec2 from, Vec2 to, float radius) {
     const float length = glm::distance(from, to);
-    m_rimMat->SetBlend(m_isEraser ? BlendFactor::Zero : BlendFactor::One, BlendFactor::OneMinusSrcAlpha);
-    m_rimMat->SetColor(penColor);
-    m_rimMat->SetFloat("_Length", length);
-    m_rimMat->SetFloat("_Radius", radius);
-    m_rimMat->SetFloat("_Joined", std::exchange(m_hasRim, true));
+    rimMat_->SetBlend(m_isEraser ? BlendFactor::Zero : BlendFactor::One, BlendFactor::OneMinusSrcAlpha);
+    rimMat_->SetColor(penColor);
+    rimMat_->SetFloat("_Length", length);
+    rimMat_->SetFloat("_Radius", radius);
+    rimMat_->SetFloat("_Joined", std::exchange(hasRim_, true));
 
     const Vec2 along = (to - from) / length;
     const auto corner = [&](float x, float y) {
@@ -336,7 +336,7 @@ void RenderTexturePainter::DrawRim(Vec2 from, Vec2 to, float radius) {
     const float reach = radius + 1;
     const std::array quad{corner(-reach, reach), corner(-reach, -reach), corner(length + reach, -reach),
                           corner(length + reach, reach)};
-    m_rt->DrawQuads(quad, m_rimMat.get());
+    m_rt->DrawQuads(quad, rimMat_.get());
 }
 
 void RenderTexturePainter::LerpDraw(Vec2 from, Vec2 to, bool drawOutside) {

@@ -139,10 +139,10 @@ private:
     PenMatProperty drawLinePenMatProperty, drawColorfulLinePenMatProperty;
 
     Shared<RenderTexture> m_rt;
-    Shared<Material> m_penMat, m_rimMat, m_canvasMat;
+    Shared<Material> m_penMat, rimMat_, m_canvasMat;
     bool m_isDrawing = false;
     /// The stroke so far ends in a rim.
-    bool m_hasRim = false;
+    bool hasRim_ = false;
     /// In canvas pixels, from the top left.
     Vec2 m_prevMousePosition{0};
     float m_colorfulTime = 0;

@@ -14,7 +14,7 @@ class Data;
 struct ScribbleCheckData {
     /// `zones/<path>.yaml`; null if it is missing.
     static Shared<ScribbleCheckData> Load(const std::string& path);
-    /// Lays the grid that `area` describes; see docs/content.md.
+    /// Lays the grid that `area` describes; see docs/components.md.
     static Shared<ScribbleCheckData> FromArea(const Data& area);
 
     /// The size of the area, and the spacing of the grid, in pixels.

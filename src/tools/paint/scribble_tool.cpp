@@ -58,8 +58,8 @@ void ScribbleTool::DisableCurrentScribbleTool() {
 
 void ScribbleTool::ResetStatus() {
     if (!keepStatus) {
-        fadeOut.Stop();
-        fadeOut = StartRoutine(FadeOutPaintCanvas());
+        fadeOut_.Stop();
+        fadeOut_ = StartRoutine(FadeOutPaintCanvas());
         m_SendComplete = false;
     }
     DisableCurrentScribbleTool();

@@ -52,7 +52,7 @@ private:
     void Paint(Vec2 screenPos);
     void EndStroke();
 
-    RoutineHandle fadeOut;
+    RoutineHandle fadeOut_;
     Vec3 m_cacheHandPos{0};
     bool m_isMouseMoved = false;
     Vec2 m_mousePressPos{0};

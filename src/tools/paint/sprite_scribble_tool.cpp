@@ -43,7 +43,7 @@ void SpriteScribbleTool::OnEndDragAction(Ref<SpriteDrag> dragged) {
 }
 
 void SpriteScribbleTool::OnOver() {
-    drag->touchEnable = false;
+    drag_->touchEnable = false;
     Finish();
     Object()->SetLocalScale(1.0f);
     SetShown(draggingTips, false);

@@ -12,6 +12,7 @@
 #include "platform/bridge/plugin_manager.h"
 #include "ui/pages/map_page_manager.h"
 #include "ui/popups/block_layer.h"
+#include "ui/widgets/ui_sounds.h"
 #include "ui/widgets/ui_touch_scale.h"
 
 namespace pavolia {
@@ -73,7 +74,7 @@ Routine MapPageViewController::ShowAnim() {
     if (justOpened_) {
         SetOpen(*justOpened_, true);
         Burst(*justOpened_);
-        PlayEffect("UI/shiny");
+        PlayEffect(kSparkleSound);
     }
     PlayEffect("UI/show");
     tween::Scale(sign, 1, 0.4f).With(Ease::OutBack);
@@ -81,7 +82,7 @@ Routine MapPageViewController::ShowAnim() {
 
 void MapPageViewController::OnClick(const SpriteLayerInputManager::TouchEvent& event) {
     if (std::exchange(chosen_, true)) return;
-    BlockLayer::Show(kBlockLayer);
+    BlockLayer::Show();
     PlayEffect("UI/level_button");
     const int level = std::stoi(event.pointerOnObject->name.substr(1));
     Burst(level);

@@ -5,6 +5,7 @@
 #include "engine/canvas/button.h"
 #include "engine/scene/type.h"
 #include "engine/system/settings.h"
+#include "ui/widgets/ui_sounds.h"
 #include "ui/widgets/ui_touch_scale.h"
 
 namespace pavolia {
@@ -32,7 +33,7 @@ Routine MapUIController::ShowUI() {
     DropIn(btnHome, kFirstRowY, /*delay=*/0);
     DropIn(btnMoregame, kSecondRowY, /*delay=*/0.1f);
     DropIn(btnSound->Object(), kFirstRowY, /*delay=*/0.2f);
-    for (const float delay : {0.0f, 0.2f, 0.4f}) PlayEffect("UI/RopeSwing", delay);
+    for (const float delay : {0.0f, 0.2f, 0.4f}) PlayEffect(kSlideSound, delay);
 
     btnSound->SetOn(Settings::GetInt(kAudioSetting, 1) == 0);
     btnSound->onValueChanged.Add(this, &MapUIController::OnAudioChange);

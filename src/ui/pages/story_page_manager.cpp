@@ -23,7 +23,7 @@ void Reveal(Ref<Armature> page) {
 
 /// A picture that could not be read leaves the material as it is.
 void ShowOn(const Shared<Material>& material, const Shared<Texture>& picture) {
-    if (material && picture) material->SetMainTexture(picture);
+    if (picture) material->SetMainTexture(picture);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void StoryPageManager::Describe(Type<StoryPageManager>& type) {
 
 void StoryPageManager::Init() {
     for (const Shared<Material>& material : {page1Mat1, page1Mat2, page2Mat, page3Mat, page4Mat}) {
-        if (material) ownTextures_.emplace_back(material, material->MainTexture());
+        ownTextures_.emplace_back(material, material->MainTexture());
     }
     btnSkip->Object()->SetLocalScale(0);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/material.h"
 #include "ui/pages/game_page_manager.h"
 
 namespace pavolia {
@@ -39,11 +40,11 @@ public:
     Ref<Armature> page2;
     Ref<Armature> page3;
     Ref<Armature> page4;
-    Shared<Material> page1Mat1;
-    Shared<Material> page1Mat2;
-    Shared<Material> page2Mat;
-    Shared<Material> page3Mat;
-    Shared<Material> page4Mat;
+    MaterialField page1Mat1;
+    MaterialField page1Mat2;
+    MaterialField page2Mat;
+    MaterialField page3Mat;
+    MaterialField page4Mat;
     Ref<Image> btnSkip;
     std::vector<Shared<TextAsset>> storyCsv;
     /// The title over the first page.

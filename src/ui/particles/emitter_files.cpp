@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <pugixml.hpp>
 
 #include "core/decimal.h"
 #include "engine/assets/data.h"

@@ -4,10 +4,13 @@
 // cannot be read throws a `ContentError` that names the entry at fault.
 #pragma once
 
-#include <pugixml.hpp>
 #include <string>
 
 #include "ui/particles/particle_2d_config.h"
+
+namespace pugi {
+class xml_node;
+}
 
 namespace pavolia {
 

@@ -98,7 +98,7 @@ void BasePopUp::Close() {
 }
 
 Routine BasePopUp::Leave() {
-    BlockLayer::Show(kBlockLayer);
+    BlockLayer::Show();
     co_await Wait(0.5f);
     PlayEffect(kPopUpCloseSound);
     tween::Kill(container);
@@ -112,7 +112,7 @@ Routine BasePopUp::Leave() {
         co_await tween::AnchorY(container, kAboveScreenY, kSlideSeconds).With(Ease::InQuad);
     }
     co_await tween::Fade(mask, 0, 0.35f);
-    BlockLayer::Remove(0);
+    BlockLayer::Remove();
     // Asked for first, so that a fault in `OnClose` cannot leave the mask blocking the screen.
     Object()->Destroy();
     OnClose();

@@ -5,6 +5,7 @@
 #include "engine/canvas/text.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tween.h"
+#include "ui/widgets/ui_sounds.h"
 #include "ui/widgets/ui_touch_scale.h"
 
 namespace pavolia {

@@ -8,6 +8,7 @@
 #include "engine/system/application.h"
 #include "platform/bridge/plugin_manager.h"
 #include "ui/widgets/screen_shot.h"
+#include "ui/widgets/ui_sounds.h"
 #include "ui/widgets/ui_touch_scale.h"
 
 namespace pavolia {

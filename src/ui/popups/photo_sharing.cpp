@@ -14,6 +14,7 @@
 #include "platform/bridge/plugin_manager.h"
 #include "ui/popups/dialog.h"
 #include "ui/widgets/screen_shot.h"
+#include "ui/widgets/ui_sounds.h"
 #include "ui/widgets/ui_touch_scale.h"
 
 namespace pavolia {

@@ -12,6 +12,7 @@
 #include "engine/scene/type.h"
 #include "engine/system/application.h"
 #include "ui/widgets/ui_effect.h"
+#include "ui/widgets/ui_sounds.h"
 #include "ui/widgets/ui_touch_scale.h"
 
 namespace pavolia {
@@ -28,8 +29,7 @@ void MoreGameButton::Describe(Type<MoreGameButton>& type) {
 }
 
 Routine MoreGameButton::DelayCallFunc(float delay, std::function<void()> callback) {
-    co_await Wait(delay);
-    callback();
+    return WaitThen(delay, std::move(callback));
 }
 
 void MoreGameButton::OnFirstFrame() {

@@ -19,7 +19,7 @@ void PageIndicator::Describe(Type<PageIndicator>& type) {
 
 void PageIndicator::Build(int count) {
     if (!defaultState || !selectedState) return;
-    for (const auto& dot : std::exchange(dots, {})) {
+    for (const auto& dot : std::exchange(dots_, {})) {
         if (dot) dot->Object()->DestroyNow();
     }
     const Vec2 size = defaultState->Size();
@@ -27,7 +27,7 @@ void PageIndicator::Build(int count) {
         const Ref<SceneObject> dot = SceneObject::Create("PageItem", Object());
         dot->SetSizeDelta(size);
         dot->SetAnchoredPosition({(size.x + space) * static_cast<float>(2 * i + 1 - count) / 2, 0});
-        const Ref<Image> image = dots.emplace_back(dot->AddComponent<Image>());
+        const Ref<Image> image = dots_.emplace_back(dot->AddComponent<Image>());
         image->color = color;
         image->material = material;
         if (interactive) EventTriggerListener::Get(dot)->OnClick.Add(this, [this, dot] { OnPageItemClick(dot); });
@@ -37,7 +37,7 @@ void PageIndicator::Build(int count) {
 
 void PageIndicator::ShowPage(int pageIndex) {
     m_prevPage = pageIndex;
-    for (int i = 0; i < std::ssize(dots); ++i) dots[i]->sprite = i == m_prevPage ? selectedState : defaultState;
+    for (int i = 0; i < std::ssize(dots_); ++i) dots_[i]->sprite = i == m_prevPage ? selectedState : defaultState;
 }
 
 void PageIndicator::OnPageItemClick(Ref<SceneObject> dot) {

@@ -33,7 +33,7 @@ public:
     Ref<Component> iPage;
 
 private:
-    std::vector<Ref<Image>> dots;
+    std::vector<Ref<Image>> dots_;
     /// The dot that shows as selected.
     int m_prevPage = 0;
 };

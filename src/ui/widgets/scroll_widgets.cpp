@@ -4,6 +4,7 @@
 #include "engine/canvas/button.h"
 #include "engine/scene/type.h"
 #include "engine/tween/tween.h"
+#include "ui/widgets/ui_sounds.h"
 
 namespace pavolia {
 namespace {
@@ -35,7 +36,7 @@ void ScrollButtonController::OnFirstFrame() {
 }
 
 void ScrollButtonController::OnClickBtn() {
-    PlayEffect("UI/button_common");
+    PlayEffect(kButtonSound);
     if (!scrollRect || !scrollRect->IsEnabled()) return;
     const bool sideways = direction == Direction::LeftBtn || direction == Direction::RightBtn;
     const bool lowers = direction == Direction::LeftBtn || direction == Direction::TopBtn;

@@ -7,10 +7,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/tween/tween.h"
+#include "ui/widgets/ui_sounds.h"
 
 namespace pavolia {
-
-inline constexpr const char* kButtonSound = "UI/button_common";
 
 /// Widens `target` by `amount`, narrows it as much, and ends at `rest`, all in five sixths of `during`.
 Tween SquashAndStretch(Ref<SceneObject> target, Vec3 rest, float amount, float during);

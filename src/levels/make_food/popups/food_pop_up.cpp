@@ -41,7 +41,7 @@ void FoodPopUp::Close() {
     SwitchToolsOff();
     HideHint();
     KillTweensBelow(container);
-    StopLoop();
+    StopStepSound();
     // Before the base puts up its own layer, for only the newest can be taken off.
     Unblock();
     BasePopUp::Close();
@@ -87,17 +87,18 @@ void FoodPopUp::HideHint() {
     handTip->SetActive(false);
 }
 
-void FoodPopUp::StartLoop(const std::string& path) {
-    StopLoop();
-    loopingSound_ = AudioManager::Instance()->PlayMusic(path, 1, true);
+void FoodPopUp::StartStepSound(const std::string& path) {
+    StopStepSound();
+    loopingSound_ = path;
+    PlayLoop(path);
 }
 
-void FoodPopUp::StopLoop() {
-    if (!loopingSound_.empty()) AudioManager::Instance()->StopMusicByGUID(std::exchange(loopingSound_, {}));
+void FoodPopUp::StopStepSound() {
+    if (!loopingSound_.empty()) StopLoop(std::exchange(loopingSound_, {}));
 }
 
 void FoodPopUp::Block() {
-    if (!std::exchange(blocking_, true)) BlockLayer::Show(kBlockLayer);
+    if (!std::exchange(blocking_, true)) BlockLayer::Show();
 }
 
 void FoodPopUp::Unblock(float delay) {

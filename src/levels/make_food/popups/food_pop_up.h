@@ -23,7 +23,7 @@ protected:
     using Tool = Ref<CollisionTriggerTool>;
 
     /// Things wait this many pixels beside their places, and leave by as many.
-    static constexpr float kAside = 768;
+    static constexpr float kAside = kDesignSize.x;
     /// The hand ends its way a little above the middle of a dish.
     static constexpr Vec3 kAboveMiddle{0, 0.1f, 0};
 
@@ -40,8 +40,8 @@ protected:
     void HideHint();
 
     /// One sound loops at a time.
-    void StartLoop(const std::string& path);
-    void StopLoop();
+    void StartStepSound(const std::string& path);
+    void StopStepSound();
     void Block();
     void Unblock(float delay = 0);
 

@@ -55,9 +55,9 @@ Routine MakeCupcakePopupController::Pour(Tool tool) {
     const Ref<SceneObject> tin = Take(tool);
     co_await tween::Move(tool->Object(), tin->Position() + kPouringOffset, 0.5f);
     bowl->Play(kBowlPours);
-    StartStep(delayCallFunc(0.5f, [this] { StartLoop("Sounds/LV4/dough"); }));
+    StartStep(delayCallFunc(0.5f, [this] { StartStepSound("Sounds/LV4/dough"); }));
     co_await PlayThrough(cupcakeBake, kCaseFills);
-    StopLoop();
+    StopStepSound();
 
     co_await tween::Scale(cupcakeBake->Object(), 1.1f, 0.3f);
     tween::Scale(cupcakeBake->Object(), 1, 0.2f);
@@ -68,8 +68,7 @@ Routine MakeCupcakePopupController::Pour(Tool tool) {
 }
 
 Routine MakeCupcakePopupController::delayCallFunc(float delay, std::function<void()> callBack) {
-    co_await Wait(delay);
-    callBack();
+    return WaitThen(delay, std::move(callBack));
 }
 
 Routine MakeCupcakePopupController::BakeCupcake(Tool tool) {

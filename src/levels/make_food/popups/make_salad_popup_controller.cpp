@@ -116,9 +116,9 @@ Routine MakeSaladPopupController::Dress(Tool bottle) {
     ShowNextFrame(dressing);
     dressing->SetLocalScale(0);
     co_await tween::Move(toolSalad, dressing->Position() + kBottleOffset, 0.5f);
-    StartLoop("Sounds/LV4/cream");
+    StartStepSound("Sounds/LV4/cream");
     for (const Vec3& shake : kShakes) co_await tween::Move(toolSalad, shake, 0.4f).Relative().With(Ease::InOutSine);
-    StopLoop();
+    StopStepSound();
 
     toolSalad->SetActive(false);
     Unblock();
@@ -131,7 +131,7 @@ Routine MakeSaladPopupController::Stir(Tool spoon) {
     Block();
     const Ref<SceneObject> content = Take(spoon);
     co_await tween::Move(toolSpoon, content->Position() + kSpoonOffset, 0.5f);
-    StartLoop("Sounds/LV4/stir");
+    StartStepSound("Sounds/LV4/stir");
     tween::MoveX(toolSpoon, 1, 0.4f).Relative().With(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
     co_await tween::MoveY(toolSpoon, -1, 2).Relative().With(Ease::InOutSine).Loops(2, Loop::Yoyo);
 

@@ -45,11 +45,11 @@ Routine OvenPopUp::PutIntoOven(Tool tool, Ref<SceneObject> food, Vec3 spot) {
 Routine OvenPopUp::Bake(Ref<SceneObject> food) {
     co_await Wait(1);
     oven->GetAnimator()->Play(kOvenWorks);
-    StartLoop("Sounds/LV4/ovenbake");
+    StartStepSound("Sounds/LV4/ovenbake");
     co_await Wait(4);
     Brown();
     co_await Wait(kBrowningSeconds);
-    StopLoop();
+    StopStepSound();
     PlayEffect("Sounds/LV4/ding");
     Sparkle(food);
     SwingDoor(true);
