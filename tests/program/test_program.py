@@ -38,7 +38,7 @@ class ProgramTest(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.env = {key: value for key, value in os.environ.items() if "DISPLAY" not in key and "SDL_" not in key}
         self.env.update(SDL_AUDIODRIVER="dummy", XDG_RUNTIME_DIR=str(self.folder))
-        self.env["LSAN_OPTIONS"] = f"print_suppressions=0:suppressions={Path(__file__).resolve().parent}/leaks.supp"
+        self.env["LSAN_OPTIONS"] = f"print_suppressions=0:suppressions={Path(__file__).resolve().parents[1]}/leaks.supp"
 
     def spawn(self, *command, **options):
         process = self.enterContext(subprocess.Popen(command, env=self.env, cwd="/", text=True, **options))

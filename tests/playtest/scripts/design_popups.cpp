@@ -14,9 +14,9 @@ public:
     Designer(Player& player, Ref<DesignPopup> popup) : player_(player), popup_(popup) {}
 
     void Make(int step) {
-        static constexpr std::array kSteps{
-            &Designer::LookAround, &Designer::Paint,       &Designer::ThinkOfClearing, &Designer::Tint,
-            &Designer::AddPattern, &Designer::AddStickers, &Designer::RemoveSticker,   &Designer::PaintAgain};
+        static constexpr std::array kSteps{&Designer::LookAround,    &Designer::Paint,      &Designer::ThinkOfClearing,
+                                           &Designer::Tint,          &Designer::AddPattern, &Designer::AddStickers,
+                                           &Designer::RemoveSticker, &Designer::PaintAgain};
         step < std::ssize(kSteps) ? std::invoke(kSteps[step], this) : Finish();
     }
 
