@@ -1,7 +1,10 @@
 #include "core/loading.h"
 #include "core/unlock_manager.h"
+#include "engine/animation/particle_system.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/scene/template.h"
 #include "engine/scene/type.h"
 #include "pages_fixture.h"
 #include "ui/pages/base_view.h"
@@ -108,6 +111,15 @@ TEST_F(PopUpTest, TheTipCallsBackOnce) {
     RunFor(0.5f);
     EXPECT_THAT(steps, ElementsAre("closed"));
     EXPECT_FALSE(GameTipPopUpController::instance);
+}
+
+TEST_F(PopUpTest, MessagePopUpsDrawAboveThePagesBurstsOfStars) {
+    const auto stars = Instantiate("Hud/Sparkles", canvas)->GetComponent<ParticleSystem>();
+    const Ref<SceneObject> popUps[] = {ShowLoggedPopUp()->Object(), ConfirmPopUpController::CreateAlert()->Object(),
+                                       GameTipPopUpController::CreateAlert()->Object()};
+    for (const auto& popUp : popUps) {
+        EXPECT_GT(Canvas::Of(*popUp->FindChild("Container/Message"))->DrawRank(), stars->DrawRank()) << popUp->name;
+    }
 }
 
 TEST_F(PopUpTest, TheRateFollowUpResetsTheCountOrRates) {

@@ -188,7 +188,7 @@ void DesignPopup::ClearAll() {
     const auto alert = ConfirmPopUpController::CreateAlert();
     if (!alert) return;
     alert->txtInfo->fontSize += 5;
-    alert->Illustrate("UI/btn_bin");
+    alert->Illustrate("UI/pop_bin");
     alert->Show("Delete it?", this, [this](bool yes) {
         if (yes) Clear();
     });

@@ -58,7 +58,7 @@ Routine HomePageManager::Intro() {
 void HomePageManager::Tick() {
     if (Loading::current || !Input::BackPressed() || ConfirmPopUpController::instance) return;
     const auto alert = ConfirmPopUpController::CreateAlert();
-    alert->Illustrate("UI/btn_quit");
+    alert->Illustrate("UI/pop_quit");
     alert->Show("Are you sure you want to quit this game?", this, [](bool yes) {
         if (yes) PluginManager::Instance()->QuitGame();
     });
