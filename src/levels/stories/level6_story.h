@@ -42,8 +42,8 @@ public:
         "Korvo has got cold because of the heavy rain. ",
         "Zuli prepared some warm and tasty comfort food to make him feel better. ",
         "Korvo decided to invite Zuli to a movie in order to thank her for good care. ",
-        "After the movie, Korvo confessed his feelings to Zuli. Will Zuli be his girlfriend? ",
-        "More Sirelle Vessity will be revealed. Stay tuned for our next app!",
+        "After the movie, Korvo confessed his feelings to Zuli. Will Zuli be his girfriend? ",
+        "More Sirelle Vessity will be revealed. stay tuned for our next app！",
     };
 
 private:
