@@ -84,7 +84,7 @@ void WindowHands::AwaitWindow(const char* what, const std::function<bool()>& arr
     do {
         if (!window_.PollEvents()) throw std::runtime_error("the window was closed");
         if (arrived()) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     } while (std::chrono::steady_clock::now() < deadline);
     throw std::runtime_error(fmt::format("the window never got {}", what));
 }

@@ -23,7 +23,8 @@ private:
 };
 
 int Run(int argc, char** argv) {
-    CLI::App commandLine("Plays Pavolia offscreen or in a window, by touch. Succeeds only if every scene ends without an error.");
+    CLI::App commandLine(
+        "Plays Pavolia offscreen or in a window, by touch. Succeeds only if every scene ends without an error.");
     Flags flags;
     PlayOptions options;
     std::vector<std::string> scenes;

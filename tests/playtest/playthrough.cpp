@@ -178,9 +178,8 @@ void Playthrough::Step(float seconds) {
     Figures& figures = visit_.figures;
     double drawMs = 0;
     const auto draw = [this] { window_ ? window_->Draw() : Display::DrawUnseen(); };
-    const double frameMs = MillisecondsOf([&] {
-        engine_->Step(seconds, [&] { drawMs = options_.draw || window_ ? MillisecondsOf(draw) : 0; });
-    });
+    const double frameMs = MillisecondsOf(
+        [&] { engine_->Step(seconds, [&] { drawMs = options_.draw || window_ ? MillisecondsOf(draw) : 0; }); });
     if (window_) window_->Show();
     figures.logicMs.push_back(frameMs - drawMs);
     if (options_.draw) {
