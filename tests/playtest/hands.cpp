@@ -1,6 +1,7 @@
 #include "hands.h"
 
 #include <chrono>
+#include <csignal>
 #include <stdexcept>
 #include <thread>
 
@@ -35,10 +36,13 @@ void PostingHands::PressBack() {
 WindowHands::WindowHands(Window& window) : window_(window) {
     // One xdotool for the whole run, which reads its commands line by line: starting one for each would take longer
     // than the frame.
+    // Should it end, writing to it fails, and says so, in place of ending this program.
+    std::signal(SIGPIPE, SIG_IGN);
     xdotool_ = popen("xdotool -", "w");
     if (!xdotool_) throw std::runtime_error("cannot start xdotool");
-    // Whatever the display did before the window opened has arrived before this.
-    AwaitWindow("its first events", [] { return true; });
+    // The pointer starts wherever the display had it, perhaps over the window. In a place of its own, it makes the run
+    // the same every time.
+    Move(Vec2(1));
 }
 
 WindowHands::~WindowHands() {
@@ -86,7 +90,7 @@ void WindowHands::AwaitWindow(const char* what, const std::function<bool()>& arr
         if (arrived()) return;
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     } while (std::chrono::steady_clock::now() < deadline);
-    throw std::runtime_error(fmt::format("the window never got {}", what));
+    throw std::runtime_error(fmt::format("the window never got {} from xdotool", what));
 }
 
 }  // namespace pavolia::playtest
