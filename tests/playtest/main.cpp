@@ -1,4 +1,4 @@
-// playtest: plays the real game offscreen, by touch, as fast as it can.
+// playtest: plays the real game offscreen or in a window, by touch, as fast as it can.
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
@@ -23,7 +23,8 @@ private:
 };
 
 int Run(int argc, char** argv) {
-    CLI::App commandLine("Plays Pavolia offscreen, by touch. Succeeds only if every scene ends without an error.");
+    CLI::App commandLine(
+        "Plays Pavolia offscreen or in a window, by touch. Succeeds only if every scene ends without an error.");
     Flags flags;
     PlayOptions options;
     std::vector<std::string> scenes;
@@ -40,8 +41,14 @@ int Run(int argc, char** argv) {
         ->check(CLI::Range(1, 100));
     commandLine.add_flag("--mischief", options.mischief,
                          "Also do what small children do: tap, drag and leave at any moment");
+    commandLine
+        .add_flag("--window", options.window,
+                  "Play in a real window on the X display, with its mouse and Escape key (needs xdotool)")
+        ->excludes("--mischief");
     CLI11_PARSE(commandLine, argc, argv);
 
+    // xdotool works the X display.
+    if (options.window) setenv("SDL_VIDEODRIVER", "x11", 1);
     options.verbose = flags.verbose;
     options.engine.contentDirs = {Content::BakedDir()};
     options.engine.platform = flags.platform;

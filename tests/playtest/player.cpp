@@ -8,7 +8,6 @@
 namespace pavolia::playtest {
 namespace {
 
-constexpr PointerId kFinger = 0;
 constexpr float kUnitsPerSecond = 9;
 constexpr float kTapSeconds = 0.08f;
 
@@ -68,18 +67,18 @@ void Player::TapAt(Vec2 point) {
 void Player::Press(Vec2 point) {
     fingerOnScreen_ = OnScreen(point);
     down_ = true;
-    Input::PostPress(fingerOnScreen_, kFinger);
+    hands_.Press(fingerOnScreen_);
     stage_.Frame();
 }
 
 void Player::Release() {
     if (!std::exchange(down_, false)) return;
-    Input::PostRelease(fingerOnScreen_, kFinger);
+    hands_.Release(fingerOnScreen_);
     stage_.Frame();
 }
 
 void Player::PressBack() {
-    Input::PostBack();
+    hands_.PressBack();
     stage_.Frame();
 }
 
@@ -89,7 +88,7 @@ Vec2 Player::Finger() const {
 
 void Player::MoveFinger(Vec2 point) {
     fingerOnScreen_ = glm::clamp(OnScreen(point), Vec2(1), Screen::Size() - 1.0f);
-    Input::PostMove(fingerOnScreen_, kFinger);
+    hands_.Move(fingerOnScreen_);
     stage_.Frame();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
+#include "hands.h"
 
 namespace pavolia::playtest {
 
@@ -28,7 +29,7 @@ protected:
 /// Points are in the world, which the canvas shares.
 class Player {
 public:
-    Player(Stage& stage, unsigned seed) : stage_(stage), dice_(seed) {}
+    Player(Stage& stage, Hands& hands, unsigned seed) : stage_(stage), hands_(hands), dice_(seed) {}
 
     /// Something new has been achieved or is worth a look. The first time in a visit to a scene, it proves that the
     /// player is not stuck, and saves a screenshot.
@@ -74,6 +75,7 @@ private:
     void MoveFinger(Vec2 point);
 
     Stage& stage_;
+    Hands& hands_;
     std::mt19937 dice_;
     Vec2 fingerOnScreen_{0};
     bool down_ = false;

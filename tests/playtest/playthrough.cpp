@@ -36,6 +36,12 @@ double MillisecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// The engine's screen is the part of the window that shows the game, if there is a window.
+EngineOptions& ShownIn(EngineOptions& options, const Window* window) {
+    if (window) options.screenSize = window->Viewport().Size();
+    return options;
+}
+
 std::string AsFileName(std::string label) {
     label.resize(std::min<std::size_t>(label.size(), 32));
     std::ranges::replace_if(
@@ -48,8 +54,11 @@ std::string AsFileName(std::string label) {
 Playthrough::Playthrough(PlayOptions options, std::string scene)
     : options_(std::move(options)),
       firstScene_(std::move(scene)),
-      engine_(options_.engine),
-      player_(*this, options_.engine.seed) {
+      window_(options_.window ? std::make_unique<Window>("Pavolia", options_.engine.screenSize) : nullptr),
+      engine_(ShownIn(options_.engine, window_.get())),
+      hands_(window_ ? std::unique_ptr<Hands>(std::make_unique<WindowHands>(*window_))
+                     : std::make_unique<PostingHands>()),
+      player_(*this, *hands_, options_.engine.seed) {
     SetLogSink([this](LogLevel level, const std::string& line) { OnLog(level, line); });
     if (options_.mischief) mischief_.emplace(static_cast<Stage&>(*this), player_, options_.engine.seed);
     goal_.hearsStories = options_.engine.seed % 2 == 1;
@@ -165,10 +174,13 @@ void Playthrough::Step(float seconds) {
         Expect("the game to go on, but it has ended");
         throw Stuck();
     }
+    if (window_ && !window_->PollEvents()) throw std::runtime_error("the window was closed");
     Figures& figures = visit_.figures;
     double drawMs = 0;
+    const auto draw = [this] { window_ ? window_->Draw() : Display::DrawUnseen(); };
     const double frameMs = MillisecondsOf(
-        [&] { engine_->Step(seconds, [&] { drawMs = options_.draw ? MillisecondsOf(Display::DrawUnseen) : 0; }); });
+        [&] { engine_->Step(seconds, [&] { drawMs = options_.draw || window_ ? MillisecondsOf(draw) : 0; }); });
+    if (window_) window_->Show();
     figures.logicMs.push_back(frameMs - drawMs);
     if (options_.draw) {
         figures.frameMs.push_back(frameMs);
@@ -189,8 +201,9 @@ void Playthrough::Reach(const std::string& milestone) {
 void Playthrough::SaveShot(const std::string& label) {
     static int taken = 0;
     if (options_.shotsDir.empty()) return;
-    Display::SaveScreenshot(
-        fmt::format("{}/{:03}_{}_{}.png", options_.shotsDir, ++taken, visit_.scene, AsFileName(label)));
+    const std::string path =
+        fmt::format("{}/{:03}_{}_{}.png", options_.shotsDir, ++taken, visit_.scene, AsFileName(label));
+    window_ ? Display::SaveScreenshot(path, window_->ReadPixels()) : Display::SaveScreenshot(path);
 }
 
 void Playthrough::OnLog(LogLevel level, const std::string& line) {

@@ -7,6 +7,7 @@
 
 #include "engine/system/engine.h"
 #include "engine/system/log.h"
+#include "engine/system/window.h"
 #include "figures.h"
 #include "mischief.h"
 #include "script.h"
@@ -21,6 +22,8 @@ struct PlayOptions {
     bool draw = false;
     bool mischief = false;
     bool verbose = false;
+    /// Plays in a real window on the display, with the mouse and the Escape key; drawing every frame.
+    bool window = false;
 };
 
 class Playthrough final : private Stage {
@@ -60,7 +63,10 @@ private:
 
     PlayOptions options_;
     std::string firstScene_;
+    /// It outlives the engine, whose textures live in its context.
+    std::unique_ptr<Window> window_;
     std::optional<Engine> engine_;
+    std::unique_ptr<Hands> hands_;
     Player player_;
     std::optional<Mischief> mischief_;
     Goal goal_;

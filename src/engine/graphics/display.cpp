@@ -45,8 +45,20 @@ Bitmap Display::ReadScreen() {
     return picture;
 }
 
-bool Display::SaveScreenshot(const std::string& fullPath) {
-    const std::vector<std::uint8_t> png = ReadScreen().EncodePng();
+Bitmap Display::ReadWindow(Vec2 windowSize) {
+    const glm::ivec2 size(windowSize);
+    Bitmap picture(size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes().data());
+    // What a window shows is opaque, whatever is in its alpha.
+    for (std::size_t alpha = Bitmap::kChannels - 1; alpha < picture.Bytes().size(); alpha += Bitmap::kChannels) {
+        picture.Bytes()[alpha] = 0xff;
+    }
+    return picture;
+}
+
+bool Display::SaveScreenshot(const std::string& fullPath, const Bitmap& picture) {
+    const std::vector<std::uint8_t> png = picture.EncodePng();
     const std::string error = WriteFile(fullPath, {reinterpret_cast<const char*>(png.data()), png.size()});
     if (!error.empty()) LogError("{}", error);
     return error.empty();

@@ -23,8 +23,10 @@ public:
 
     /// Draws the screen as it is now, window or not, and reads it back.
     static Bitmap ReadScreen();
-    /// Writes `ReadScreen` as a PNG file; false, and logged, if that fails.
-    static bool SaveScreenshot(const std::string& fullPath);
+    /// Reads back what has been drawn into a window of that size, bars and all.
+    static Bitmap ReadWindow(Vec2 windowSize);
+    /// Writes the picture as a PNG file; false, and logged, if that fails.
+    static bool SaveScreenshot(const std::string& fullPath, const Bitmap& picture = ReadScreen());
     /// The draw calls of the last frame drawn or read, and the textures held now.
     static FrameStats Stats();
 

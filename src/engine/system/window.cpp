@@ -106,8 +106,28 @@ std::string Window::UserDataDir(const char* program) {
     return fmt::format("{}/.local/share/{}", home ? home : ".", program);
 }
 
-float Window::Present(int framesPerSecond) {
+void Window::Show() const {
     SDL_GL_SwapWindow(window_);
+}
+
+Bitmap Window::ReadPixels() const {
+    Draw();
+    return Display::ReadWindow(PixelSize());
+}
+
+glm::ivec2 Window::ScreenToDisplay(Vec2 screenPoint) const {
+    const Vec2 pixels = PixelSize();
+    const Vec2 fromBottom = screenPoint + Viewport().Min();
+    glm::ivec2 points(1);
+    SDL_GetWindowSize(window_, &points.x, &points.y);
+    const Vec2 inWindow = Vec2(fromBottom.x, pixels.y - fromBottom.y) / pixels * Vec2(points);
+    glm::ivec2 corner(0);
+    SDL_GetWindowPosition(window_, &corner.x, &corner.y);
+    return corner + glm::ivec2(glm::floor(inWindow));
+}
+
+float Window::Present(int framesPerSecond) {
+    Show();
     const auto period =
         Clock::duration(std::chrono::seconds(1)) / (framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate);
     // A late frame is not made up for by hurrying the next ones.
@@ -117,14 +137,17 @@ float Window::Present(int framesPerSecond) {
     return std::chrono::duration<float>(frameStart_ - previous).count();
 }
 
-void Window::Handle(const SDL_Event& event) const {
+void Window::Handle(const SDL_Event& event) {
     const auto finger = [&](void (*post)(Vec2, PointerId)) {
         // A touch pad reports fingers too, but they are not on the screen.
         if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
         post(FingerToScreen({event.tfinger.x, event.tfinger.y}), event.tfinger.fingerId & SDL_MAX_SINT64);
     };
     const auto button = [&](void (*post)(Vec2, PointerId)) {
-        if (event.button.button == SDL_BUTTON_LEFT) post(MouseToScreen(event.button.x, event.button.y), kMousePointer);
+        if (event.button.button != SDL_BUTTON_LEFT) return;
+        handed_.mouse = MouseToScreen(event.button.x, event.button.y);
+        handed_.mouseHeld = event.type == SDL_MOUSEBUTTONDOWN;
+        post(handed_.mouse, kMousePointer);
     };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -132,7 +155,8 @@ void Window::Handle(const SDL_Event& event) const {
         case SDL_MOUSEBUTTONUP:
             return button(Input::PostRelease);
         case SDL_MOUSEMOTION:
-            return Input::PostMove(MouseToScreen(event.motion.x, event.motion.y));
+            handed_.mouse = MouseToScreen(event.motion.x, event.motion.y);
+            return Input::PostMove(handed_.mouse);
         case SDL_FINGERDOWN:
             return finger(Input::PostPress);
         case SDL_FINGERUP:
@@ -146,8 +170,9 @@ void Window::Handle(const SDL_Event& event) const {
         }
         case SDL_KEYDOWN: {
             const SDL_Keycode key = event.key.keysym.sym;
-            if (!event.key.repeat && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) Input::PostBack();
-            return;
+            if (event.key.repeat || (key != SDLK_ESCAPE && key != SDLK_AC_BACK)) return;
+            ++handed_.backPresses;
+            return Input::PostBack();
         }
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::PostFocus(true);

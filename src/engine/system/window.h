@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/graphics/bitmap.h"
 #include "engine/system/math.h"
 
 struct SDL_Window;
@@ -31,6 +32,22 @@ public:
     void Draw() const;
     /// Shows the frame drawn and sleeps until the next is due. Returns the seconds since it last returned.
     float Present(int framesPerSecond);
+    /// Shows the frame drawn at once.
+    void Show() const;
+    /// Draws the window, bars and all, and reads it back.
+    Bitmap ReadPixels() const;
+
+    /// Where a screen point is on the display, in the display's whole points from its top left: where the mouse
+    /// pointer goes to touch it.
+    glm::ivec2 ScreenToDisplay(Vec2 screenPoint) const;
+
+    /// What the window has last handed to the engine, for a host that works it from outside.
+    struct Handed {
+        Vec2 mouse{0};  ///< in screen points
+        bool mouseHeld = false;
+        int backPresses = 0;
+    };
+    const Handed& HandedOn() const { return handed_; }
 
     /// Hands a link to the browser.
     static void OpenLink(const std::string& url);
@@ -40,7 +57,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    void Handle(const SDL_Event& event) const;
+    void Handle(const SDL_Event& event);
     Vec2 PixelSize() const;
     /// From fractions of the window, y down.
     Vec2 FingerToScreen(Vec2 fraction) const;
@@ -49,6 +66,7 @@ private:
     SDL_Window* window_ = nullptr;
     Clock::time_point frameStart_ = Clock::now();
     Clock::time_point frameDue_ = frameStart_;
+    Handed handed_;
 };
 
 }  // namespace pavolia
