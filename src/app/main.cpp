@@ -5,6 +5,7 @@
 #include "app/flags.h"
 #include "app/start.h"
 #include "engine/assets/content.h"
+#include "engine/graphics/display.h"
 #include "engine/system/engine.h"
 #include "engine/system/log.h"
 #include "engine/system/window.h"
@@ -23,6 +24,7 @@ int Play(const Flags& flags) {
         .openSoundDevice = true,
         .openUrl = Window::OpenLink,
     });
+    Display::Prepare();
     StartGame(flags.scene);
 
     float frameSeconds = 0;

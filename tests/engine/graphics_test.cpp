@@ -1,4 +1,5 @@
 // Drawing, tested on pixels read back from the real renderer.
+#include "engine/graphics/background_load.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/display.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -94,11 +95,24 @@ TEST_F(GraphicsTest, ASpriteStandsUprightOnItsPivotAndFlipsAboutIt) {
     EXPECT_THAT(ScreenAt(-0.5f, 1.5f), Shows(Color{0, 0.5f, 0, 1}));
 }
 
-TEST_F(GraphicsTest, AFolderGivesItsOwnSpritesByName) {
+TEST_F(GraphicsTest, AFolderGivesItsOwnSpritesByNameAtOnceOrReadOnAnotherThread) {
     AddPicture("Test/Deeper/flag", Flag());
-    std::vector<std::string> names;
-    for (const auto& sprite : Sprite::LoadAll("Test")) names.push_back(sprite->name);
-    EXPECT_THAT(names, ElementsAre("flag", "white"));
+    const auto names = [](const std::vector<Shared<Sprite>>& sprites) {
+        std::vector<std::string> found;
+        for (const auto& sprite : sprites) found.push_back(sprite->name);
+        return found;
+    };
+    EXPECT_THAT(names(Sprite::LoadAll("Test")), ElementsAre("flag", "white"));
+
+    const Shared<Texture> held = Resources::Load<Texture>("Test/white");
+    std::vector<Shared<Sprite>> read;
+    camera->StartRoutine(LoadAllInBackground("Test", read, 0.5f));
+    RunFor(0.4f);
+    EXPECT_TRUE(read.empty());
+    RunFor(0.2f);
+    ASSERT_THAT(names(read), ElementsAre("flag", "white"));
+    EXPECT_EQ(read[1]->texture, held);
+    EXPECT_EQ(Resources::Load<Sprite>("Test/flag"), read[0]);
 }
 
 TEST_F(GraphicsTest, OrderIsSortingLayerThenOrderThenDepthThenAge) {

@@ -1,4 +1,5 @@
 // Objects that are destroyed, moved or switched off from inside the engine's own calls.
+#include "engine/scene/roster.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/singleton.h"
 #include "engine/system/random.h"
@@ -120,6 +121,25 @@ TEST_F(LifetimeTest, WhatFarewellHooksMakeGoesWithTheSceneAndNeverHoldsUpTheEnd)
     Clinging<0>::Instance();
     Restart();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("made anew")));
+}
+
+TEST(RosterTest, OneThatNobodyVisitsLetsGoOfWhatIsGoneAndKeepsTheRestInOrder) {
+    struct Member : Tracked {
+        explicit Member(int number) : number(number) {}
+        bool IsRunning() const { return true; }
+        int number;
+    };
+    Roster<Member> roster;
+    std::vector<std::unique_ptr<Member>> kept;
+    for (int number = 0; number < 10'000; ++number) {
+        auto member = std::make_unique<Member>(number);
+        roster.Add(member.get());
+        if (number % 1'000 == 0) kept.push_back(std::move(member));
+    }
+    EXPECT_LT(roster.Size(), 4 * kept.size());
+    std::vector<int> visited;
+    roster.ForEachRunning([&](Member& member) { visited.push_back(member.number); });
+    EXPECT_THAT(visited, ElementsAre(0, 1'000, 2'000, 3'000, 4'000, 5'000, 6'000, 7'000, 8'000, 9'000));
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ bool Playthrough::Play() {
 }
 
 void Playthrough::Launch(const std::string& scene) {
+    if (options_.draw) Display::Prepare();
     StartGame(scene);
     engine_->Step(FrameTime());
 }

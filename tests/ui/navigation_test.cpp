@@ -123,6 +123,19 @@ TEST_F(NavigationTest, TheStoryRunsToItsEndWithoutItsPictures) {
     EXPECT_THAT(TakeErrors(), ::testing::AllOf(::testing::SizeIs(5), ::testing::Each(HasSubstr("StoryPage/page"))));
 }
 
+TEST_F(NavigationTest, ATurnedPageLetsGoOfItsPicture) {
+    LoadScene("StoryPage");
+    const auto manager = Get<StoryPageManager>("PageManager");
+    const Shared<Texture> own = manager->page2Mat->MainTexture();
+    RunFor(50);
+    const std::weak_ptr<Texture> picture = manager->page2Mat->MainTexture();
+    EXPECT_NE(picture.lock(), own);
+    RunFor(17);
+    EXPECT_NE(manager->page3Mat->MainTexture(), own);
+    EXPECT_EQ(manager->page2Mat->MainTexture(), own);
+    EXPECT_TRUE(picture.expired());
+}
+
 TEST_F(NavigationTest, EveryLineOfTheStoryEndsBeforeTheNextOrItsPageDoes) {
     LoadScene("StoryPage");
     const std::array pageSeconds{46.0f, 19.5f, 11.5f, 41.0f};

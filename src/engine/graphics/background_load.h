@@ -12,5 +12,8 @@ namespace pavolia {
 /// In the next frame `result` is what `Resources::Load` gives for that path. It must outlive the routine.
 Routine LoadInBackground(std::string path, Shared<Texture>& result);
 Routine LoadInBackground(std::string path, Shared<Sprite>& result);
+/// After `seconds`, or in the next frame, `result` is what `Sprite::LoadAll` gives for that folder. It must outlive
+/// the routine.
+Routine LoadAllInBackground(std::string folder, std::vector<Shared<Sprite>>& result, float seconds = 0);
 
 }  // namespace pavolia

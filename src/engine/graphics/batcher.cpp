@@ -79,6 +79,10 @@ void Batcher::Begin(Rect viewport, const Affine& worldToView, LayerMask shownLay
                static_cast<int>(viewport.height));
 }
 
+void Batcher::Prepare() const {
+    for (const Shader* shader : {&tintedShader_, &pictureShader_, &colorShader_}) shader->Prepare();
+}
+
 void Batcher::Fill(Color color) const {
     Scissor(viewportPixels_);
     gpu::Clear(color);

@@ -33,6 +33,8 @@ public:
 
     /// Starts on `viewport` of the bound target. `worldToView` maps what is in view to -1..1.
     void Begin(Rect viewport, const Affine& worldToView, LayerMask shownLayers = LayerMask::All());
+    /// Compiles the shaders of plain drawing, which almost every frame uses.
+    void Prepare() const;
     /// Replaces all of the viewport; it comes before any shape.
     void Fill(Color color) const;
     /// Draws what was added, and tells how many draw calls it all took.

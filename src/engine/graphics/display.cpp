@@ -1,6 +1,7 @@
 #include "engine/graphics/display.h"
 
 #include "engine/assets/content.h"
+#include "engine/graphics/batcher.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/gpu.h"
 #include "engine/scene/roster.h"
@@ -20,6 +21,11 @@ struct DisplayState {
 };
 
 }  // namespace
+
+void Display::Prepare() {
+    gpu::Require();
+    Global<Batcher>().Prepare();
+}
 
 void Display::DrawInWindow(Rect viewport) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

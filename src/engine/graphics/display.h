@@ -16,6 +16,8 @@ struct FrameStats {
 
 class Display {
 public:
+    /// Sets up drawing, in the window or else off the screen, so that the first frame costs what the others do.
+    static void Prepare();
     /// Draws into this part of the window, with black around it.
     static void DrawInWindow(Rect viewport);
     /// Draws a frame that nobody looks at, and waits until it is done: for measuring.

@@ -74,9 +74,13 @@ Shared<Shader> Shader::Load(const std::string& path) {
 }
 
 bool Shader::Use() const {
-    if (!compiled_) Compile();
+    Prepare();
     if (program_) glUseProgram(program_);
     return program_ != 0;
+}
+
+void Shader::Prepare() const {
+    if (!compiled_) Compile();
 }
 
 void Shader::Compile() const {

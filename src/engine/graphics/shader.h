@@ -31,6 +31,8 @@ public:
 
     /// For the renderer: compiles it if need be and makes it current. False, and logged once, if it is faulty.
     bool Use() const;
+    /// Compiles it now, if it was not: the first compile of a run is slow, and better done before the first frame.
+    void Prepare() const;
     /// For the renderer, after `Use`: the properties that it reads.
     std::span<const Uniform> Uniforms() const { return uniforms_; }
 

@@ -42,11 +42,18 @@ Shared<Sprite> Sprite::Load(const std::string& path) {
 
 std::vector<Shared<Sprite>> Sprite::LoadAll(const std::string& folder) {
     std::vector<Shared<Sprite>> sprites;
-    for (const std::string& picture : Content::List("pictures/" + folder, ".png")) {
-        if (picture.find('/') != std::string::npos) continue;
-        if (auto sprite = Resources::Load<Sprite>(folder + "/" + picture)) sprites.push_back(std::move(sprite));
+    for (const std::string& path : PathsIn(folder)) {
+        if (auto sprite = Resources::Load<Sprite>(path)) sprites.push_back(std::move(sprite));
     }
     return sprites;
+}
+
+std::vector<std::string> Sprite::PathsIn(const std::string& folder) {
+    std::vector<std::string> paths;
+    for (const std::string& picture : Content::List("pictures/" + folder, ".png")) {
+        if (picture.find('/') == std::string::npos) paths.push_back(folder + "/" + picture);
+    }
+    return paths;
 }
 
 Rect Sprite::Bounds() const {

@@ -14,6 +14,8 @@ public:
     static Shared<Sprite> Load(const std::string& path);
     /// Every picture directly in `pictures/<folder>`, by name.
     static std::vector<Shared<Sprite>> LoadAll(const std::string& folder);
+    /// The paths that `LoadAll` loads.
+    static std::vector<std::string> PathsIn(const std::string& folder);
 
     /// In design pixels, however finely it was baked: its native size on a canvas.
     Vec2 Size() const { return rect.Size() * (kPixelsPerUnit / pixelsPerUnit); }

@@ -12,7 +12,14 @@ template <class T>
 class Roster {
 public:
     /// Once for each component, from its `OnCreate`. It leaves by itself when it is destroyed.
-    void Add(Ref<T> member) { members_.push_back(member); }
+    void Add(Ref<T> member) {
+        // Those that are gone leave at the next visit, or before the list grows, for a roster that nobody visits
+        // for a while (the renderers of a window that is not drawn).
+        if (visits_ == 0 && members_.size() == members_.capacity()) std::erase(members_, nullptr);
+        members_.push_back(member);
+    }
+    /// The members it holds, some of them perhaps gone.
+    std::size_t Size() const { return members_.size(); }
 
     /// Visits those that are enabled on active objects, oldest first. `visit` may add, destroy and visit again.
     template <class Visit>

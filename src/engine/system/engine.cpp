@@ -1,5 +1,7 @@
 #include "engine/system/engine.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 
 #include "engine/animation/animator.h"
@@ -20,6 +22,8 @@
 namespace pavolia {
 namespace {
 
+constexpr int kOwnMappingBytes = 256 * 1024;
+
 std::optional<EngineOptions> runningOptions;
 std::vector<std::function<void()>> globalReleases;
 
@@ -31,6 +35,11 @@ void detail::ReleaseWithEngine(std::function<void()> release) {
 
 Engine::Engine(EngineOptions options) {
     if (runningOptions) throw std::logic_error("an engine is already running");
+#ifdef __GLIBC__
+    // Decoded pictures are large and live a frame or two. Left to itself, the allocator soon keeps such blocks in its
+    // heap, where the holes they leave hold on to memory; mapped apart, each goes back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
     runningOptions = std::move(options);
     if (runningOptions->openSoundDevice) Global<AudioDevice>().Open();
 }

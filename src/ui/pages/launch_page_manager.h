@@ -12,6 +12,8 @@ public:
     void OnFirstFrame() override { StartRoutine(Launch()); }
 
     float bgVolume = 1;
+    /// The folder of the overlay's pictures, which are read while the backdrop shows.
+    std::string overlayPictures;
 
 private:
     Routine Launch();

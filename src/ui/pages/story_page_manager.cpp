@@ -72,6 +72,12 @@ void StoryPageManager::OnDeactivate() {
     for (const auto& [material, texture] : ownTextures_) material->SetMainTexture(texture);
 }
 
+void StoryPageManager::GiveBack(const Shared<Material>& material) {
+    for (const auto& [own, texture] : ownTextures_) {
+        if (own == material) own->SetMainTexture(texture);
+    }
+}
+
 void StoryPageManager::StartPageVoice(int page) {
     Messenger::DispatchEvent(EVENT_HIDE_TIMELINE_TEXT);
     SoundTimeLinePlayer::Instance()->PlayTimeLine(storyCsv.at(page - 1));
@@ -148,6 +154,8 @@ Routine StoryPageManager::TurnPage(int number, Ref<Armature> from, Ref<Armature>
     Reveal(to);
     from->Object()->Destroy();
     co_await Wait(0.5f);
+    // The page that was turned is gone now; its picture would otherwise stay until the story ends.
+    GiveBack(std::exchange(turnedTo_, material));
     ShowSkip();
 }
 

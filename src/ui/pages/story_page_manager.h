@@ -59,9 +59,13 @@ public:
 
 private:
     Routine TurnPage(int number, Ref<Armature> from, Ref<Armature> to, Shared<Material> material);
+    /// Gives the material its own texture back, and lets go of the picture that it showed.
+    void GiveBack(const Shared<Material>& material);
 
     /// The materials are shared assets, so they get their own textures back.
     std::vector<std::pair<Shared<Material>, Shared<Texture>>> ownTextures_;
+    /// The material of the page that shows a picture read by `TurnPage`.
+    Shared<Material> turnedTo_;
     int m_Step = 1;
 };
 
