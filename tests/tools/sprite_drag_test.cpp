@@ -73,6 +73,14 @@ TEST_F(SpriteDragTest, IsRaisedWhileHeldAndNoMishapLeavesItAwayFromHome) {
     }
 }
 
+TEST_F(SpriteDragTest, KeepsThePointWhereItWasGrabbedUnderAFingerThatMovedOnAtOnce) {
+    // On a slow device the finger may be far from where it went down by the first frame that it is held.
+    Press(ScreenPoint("Cake"));
+    MoveTo(At(0, 2));
+    RunFor(1);
+    EXPECT_THAT(cake->Position(), IsAt(0, 2));
+}
+
 TEST_F(SpriteDragTest, AWayBackWithoutAHeldDragKeepsPlaceAndOrder) {
     drag->BackPosition();
     RunFor(0.6f);

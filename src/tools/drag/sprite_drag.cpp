@@ -65,7 +65,11 @@ bool SpriteDragBase::TakesPress() const {
 }
 
 Vec3 SpriteDragBase::FingerPoint() const {
-    return {Vec2(ViewCamera().ScreenToWorld(Input::PointerPosition())), Target()->Position().z};
+    return WorldPoint(Input::PointerPosition());
+}
+
+Vec3 SpriteDragBase::WorldPoint(Vec2 screenPoint) const {
+    return {Vec2(ViewCamera().ScreenToWorld(screenPoint)), Target()->Position().z};
 }
 
 void SpriteDragBase::Begin() {
@@ -76,7 +80,9 @@ void SpriteDragBase::Begin() {
     const bool grows = dragChangeScale != 1 && dragChangeScale != 0;
     PickUp(grows ? std::optional(kGrowSeconds) : std::nullopt);
     SetRaised(true);
-    grabOffset_ = Target()->Position() - FingerPoint();
+    // From where the finger went down: by the first held frame it may have moved on, far on a slow device, and the
+    // sprite would trail it by that much all the way.
+    grabOffset_ = Target()->Position() - WorldPoint(pressPosition);
     Announce(Moment::Begin);
 }
 

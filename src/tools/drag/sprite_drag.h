@@ -59,6 +59,7 @@ private:
     void OnWayBackOver(DragBackEffect effect) override;
 
     Vec3 FingerPoint() const;
+    Vec3 WorldPoint(Vec2 screenPoint) const;
     void Begin();
     void Hold();
     void SetRaised(bool raise);
