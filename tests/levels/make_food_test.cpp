@@ -1,12 +1,17 @@
+#include "core/unlock_manager.h"
+#include "engine/scene/scenes.h"
 #include "levels/make_food/make_food_game_view_controller.h"
 #include "support/stage_test.h"
+#include "tools/drag/ui_tool_complete_check.h"
 
 namespace pavolia {
 namespace {
 
 class MakeFoodTest : public StageTest {
 protected:
-    MakeFoodTest() {
+    MakeFoodTest() { Enter(); }
+
+    void Enter() {
         LoadScene("Level4");
         RunFor(1);
         Tap("SkipBtn");
@@ -48,6 +53,23 @@ TEST_F(MakeFoodTest, DishesWaitTheirTurnAndADroppedCupcakeGoesBackToTheBoy) {
 
     Offer(view->cupcakeParent, view->girlPanzi);
     EXPECT_EQ(view->cupcakeParent->Parent(), view->girlPanzi);
+}
+
+TEST_F(MakeFoodTest, GoingHomeDuringTheMealKeepsTheLevelButNotBeforeTheFifthTool) {
+    UnlockManager& progress = UnlockManager::instance();
+    for (const std::size_t toolsDone : {4, 5}) {
+        SCOPED_TRACE(toolsDone);
+        if (toolsDone == 5) Enter();
+        for (std::size_t tool = 0; tool < toolsDone; ++tool) view->SetToolDone(view->tools[tool]->Object());
+        // The fifth stamp comes after 2 s, and the meal 3 s later.
+        RunFor(6);
+        Tap("HomeButton");
+        ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "LoadingPage"; }));
+        const bool kept = toolsDone == 5;
+        EXPECT_EQ(progress.GetLvCompleteCount(), kept ? 1 : 0);
+        EXPECT_EQ(progress.GetUnlockMapLevel(), kept ? 5 : 1);
+        EXPECT_EQ(BasePageManager::sharedData().contains(kUnlockedMap), kept);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include "core/unlock_manager.h"
 #include "engine/animation/armature.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/scene/scenes.h"
 #include "levels/pack_up/hidden_select_ui.h"
 #include "levels/pack_up/packup_page_manager.h"
 #include "levels/stories/level2_story.h"
@@ -53,6 +55,36 @@ TEST_F(PackUpTest, TheChecklistFollowsTheClosingSequence) {
     EXPECT_TRUE(page->STEP_3);
     EXPECT_FALSE(page->STEP_4);
     EXPECT_TRUE(RunUntil([page] { return page->STEP_4 && page->STEP_5; }));
+}
+
+TEST_F(PackUpTest, EverythingFoundCountsOnceAlsoWhenTheChildGoesHomeDuringTheClosing) {
+    const struct {
+        std::size_t itemsLeft;
+        bool goesHome;
+        int completions;
+    } cases[] = {
+        {1, true, 0},
+        {0, true, 1},
+        {0, false, 1},
+    };
+    UnlockManager& progress = UnlockManager::instance();
+    for (const auto& [itemsLeft, goesHome, completions] : cases) {
+        SCOPED_TRACE(testing::Message() << itemsLeft << " left, home " << goesHome);
+        progress.ResetMapLevel();
+        const int countBefore = progress.GetLvCompleteCount();
+        SkipDuringWalkIn();
+        const auto items = Find("Items")->Children();
+        for (std::size_t i = 0; i + itemsLeft < items.size(); ++i) Tap(items[i]->name);
+        // The closing takes some 20 s; home comes well before its end.
+        RunFor(5);
+        if (goesHome) Tap("HomeButton");
+        ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "LoadingPage"; }));
+
+        EXPECT_EQ(progress.GetLvCompleteCount() - countBefore, completions);
+        EXPECT_EQ(progress.GetUnlockMapLevel(), completions ? 3 : 1);
+        const auto opened = BasePageManager::sharedData().extract(kUnlockedMap);
+        EXPECT_EQ(opened ? std::any_cast<int>(opened.mapped()) : 0, completions ? 3 : 0);
+    }
 }
 
 TEST_F(PackUpTest, TheHintButtonRestsForFiveSeconds) {

@@ -42,6 +42,7 @@ void PackupGameViewController::StartGame() {
 }
 
 void PackupGameViewController::ShowBigBag() {
+    Page()->SetPlayOver();
     Page()->TickChecklist(kThingsFound);
     StartRoutine(PackBag());
 }

@@ -38,14 +38,25 @@ void LevelPageManager::OnStoryEnd() {
     uiController->StartRoutine(uiController->ShowUI(values_.hudDelay));
 }
 
-Routine LevelPageManager::ShowLevelComplete() {
-    if (std::exchange(completed_, true)) co_return;
+void LevelPageManager::OnTeardown() {
+    // Home or the map during the closing: the level is done all the same.
+    if (playOver_) StoreCompletion();
+    GamePageManager::OnTeardown();
+}
+
+void LevelPageManager::StoreCompletion() {
+    if (std::exchange(stored_, true)) return;
     UnlockManager& progress = UnlockManager::instance();
     if (progress.GetUnlockMapLevel() < values_.opensMapLevel) {
         sharedData()[kUnlockedMap] = values_.opensMapLevel;
         progress.SetMapLevel(values_.opensMapLevel);
     }
     progress.SaveLvCompleteCount();
+}
+
+Routine LevelPageManager::ShowLevelComplete() {
+    if (std::exchange(completed_, true)) co_return;
+    StoreCompletion();
 
     PlayEffect("UI/all_done");
     levelfinishParticle->Play();

@@ -25,6 +25,8 @@ public:
     /// A level completes once, however often this is started.
     Routine ShowLevelComplete();
     void SetLevelComplete();
+    /// The child has done all the level asks. What follows is its closing: leaving the level now still completes it.
+    void SetPlayOver() { playOver_ = true; }
 
     /// Ticks a line of the checklist, counted from 0.
     void TickChecklist(std::size_t line);
@@ -38,12 +40,18 @@ protected:
     explicit LevelPageManager(Values values) : values_(values) {}
 
     void Init() override {}
+    void OnTeardown() override;
     /// What each level's own start step does.
     void StartLevel();
     virtual void OnStoryEnd();
 
 private:
+    /// Opens the next level on the map and counts the completion, once.
+    void StoreCompletion();
+
     Values values_;
+    bool playOver_ = false;
+    bool stored_ = false;
     bool completed_ = false;
 };
 

@@ -27,6 +27,9 @@ void ToolLevelView::Describe(Type<ToolLevelView>& type) {
 
 void ToolLevelView::SetToolDone(Ref<SceneObject> tool) {
     if (!finished_.insert(tool).second) return;
+    if (std::ranges::all_of(tools, [this](const auto& icon) { return finished_.contains(icon->Object()); })) {
+        Page()->SetPlayOver();
+    }
     if (const auto trigger = tool->GetComponent<CollisionTriggerTool>()) RetireTool(trigger);
     if (const auto image = tool->GetComponent<Image>()) image->raycastTarget = true;
     After(delays_.star, [this, tool] {

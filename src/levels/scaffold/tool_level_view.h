@@ -23,7 +23,8 @@ public:
 
     static void Describe(Type<ToolLevelView>& type);
 
-    /// Celebrates and stamps a tool, once. The fifth stamp leads to `OnAllToolsDone`.
+    /// Celebrates and stamps a tool, once. With the last of the five the play is over, and the fifth stamp leads to
+    /// `OnAllToolsDone`.
     virtual void SetToolDone(Ref<SceneObject> tool);
 
     /// In the order of the checklist's lines.
