@@ -4,12 +4,16 @@
 
 #include "app/start.h"
 #include "core/loading.h"
+#include "core/sprite_layer_input_manager.h"
 #include "core/unlock_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/graphics/display.h"
 #include "engine/scene/scenes.h"
 #include "leftovers.h"
+#include "levels/pack_up/packup_game_view_controller.h"
+#include "levels/scaffold/tool_level_view.h"
 #include "moves.h"
+#include "tools/drag/ui_tool_complete_check.h"
 
 namespace pavolia::playtest {
 namespace {
@@ -28,6 +32,16 @@ struct Stuck {};
 /// 0 for a scene that is no level.
 int LevelNumber(const std::string& scene) {
     return scene.starts_with(kLevelPrefix) ? std::atoi(scene.c_str() + kLevelPrefix.size()) : 0;
+}
+
+/// What the child sees when a level's play is over and its closing has begun: every tool stamped, or every item found
+/// and their panel gone.
+bool PlayLooksOver() {
+    if (const auto view = SceneObject::FindComponent<ToolLevelView>()) {
+        return std::ranges::all_of(view->tools, [](const auto& icon) { return icon->Complete(); });
+    }
+    const auto packing = SceneObject::FindComponent<PackupGameViewController>();
+    return packing && packing->GetComponent<SpriteLayerInputManager>()->IsEnabled() && !packing->hiddenSelecUI;
 }
 
 double MillisecondsOf(const std::function<void()>& work) {
@@ -148,7 +162,8 @@ void Playthrough::Report() {
     const int completions = UnlockManager::instance().GetLvCompleteCount() - visit_.completionsBefore;
     const int level = LevelNumber(visit_.scene);
     const bool done = level == 0 || completions > 0;
-    if (level > 0 && done) {
+    // Left during its closing, a level counts all the same.
+    if (level > 0 && (done || visit_.playOver)) {
         const int opened = UnlockManager::instance().GetUnlockMapLevel();
         if (completions != 1) LogError("the level was counted {} times", completions);
         if (opened < std::min(level + 1, kLevels)) LogError("the map is open only to level {}", opened);
@@ -189,6 +204,7 @@ void Playthrough::Step(float seconds) {
         figures.textureBytesMax = std::max(figures.textureBytesMax, Display::Stats().textureBytes);
     }
     if (Scenes::ActiveName() != visit_.scene) throw SceneLeft();
+    if (!visit_.playOver && LevelNumber(visit_.scene) > 0) visit_.playOver = PlayLooksOver();
     if ((visit_.secondsSinceMilestone += FrameTime()) > kPatienceSeconds) throw Stuck();
 }
 

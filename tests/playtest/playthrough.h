@@ -53,6 +53,8 @@ private:
     struct Visit {
         std::string scene;
         int completionsBefore = 0;
+        /// Seen before the scene was left: from then on, the level must count however it is left.
+        bool playOver = false;
         std::set<std::string> milestones;
         std::string expected = "the scene to start";
         float secondsSinceMilestone = 0;
