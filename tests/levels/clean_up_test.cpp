@@ -1,54 +1,77 @@
 #include "engine/animation/particle_system.h"
+#include "engine/animation/slot.h"
 #include "support/stage_test.h"
 
 namespace pavolia {
 namespace {
 
-class CleanUpTest : public StageTest {
+struct Mess {
+    std::string tool, target, particles;
+    /// The maximum at which the next hover clears it.
+    int last;
+    /// How many particles must be in sight before that hover.
+    float fewest;
+};
+
+void PrintTo(const Mess& mess, std::ostream* out) {
+    *out << mess.particles;
+}
+
+class CleanUpTest : public StageTest, public ::testing::WithParamInterface<Mess> {
 protected:
     CleanUpTest() {
         LoadScene("Level3");
         RunFor(1);
         Tap("SkipBtn");
         RunFor(5);
-        fire = Get<ParticleSystem>("Fire");
+        mess = Get<ParticleSystem>(GetParam().particles);
     }
 
-    /// Flames of the fire and of all that burns with it, on average over a while.
-    float FlamesFor(float seconds) {
+    /// Particles of the mess and of all that goes with it, on average over a while.
+    float ParticlesFor(float seconds) {
         int sum = 0;
         int frames = 0;
         for (; frames * frameTime < seconds; ++frames) {
             Step();
-            for (const auto& flames : fire->Object()->GetComponentsInChildren<ParticleSystem>()) {
-                sum += flames->ParticleCount();
+            for (const auto& part : mess->Object()->GetComponentsInChildren<ParticleSystem>()) {
+                sum += part->ParticleCount();
             }
         }
         return static_cast<float>(sum) / static_cast<float>(frames);
     }
 
-    Ref<ParticleSystem> fire;
+    Ref<ParticleSystem> mess;
 };
 
-// A child who sees the fire out stops spraying, and waits for a tool that is not done.
-TEST_F(CleanUpTest, TheFireShrinksButStaysInSightUntilTheHoverThatPutsItOut) {
-    const float atFirst = FlamesFor(2);
-    Carry("Extinguisher", ScreenPoint("Flames"));
-    const Vec2 flames = ScreenPoint("Flames");
-    for (int move = 0; fire->maxParticles > 13 && move < 400; ++move) MoveTo(flames + Vec2(move % 2 ? 6 : -6, 0));
-    ASSERT_EQ(fire->maxParticles, 13) << "the next hover puts it out";
+// A child who sees the fire out, or the dust gone, stops, and waits for a tool that is not done.
+TEST_P(CleanUpTest, TheMessShrinksButStaysInSightUntilTheHoverThatClearsIt) {
+    const Mess& param = GetParam();
+    const float atFirst = ParticlesFor(2);
+    Carry(param.tool, ScreenPoint(param.target));
+    const Vec2 target = ScreenPoint(param.target);
+    for (int move = 0; mess->maxParticles > param.last && move < 400; ++move) {
+        MoveTo(target + Vec2(move % 2 ? 6 : -6, 0));
+    }
+    ASSERT_EQ(mess->maxParticles, param.last) << "the next hover clears it";
     Release();
 
-    const float atLast = FlamesFor(2);
-    EXPECT_GE(atLast, 8);
+    const float atLast = ParticlesFor(2);
+    EXPECT_GE(atLast, param.fewest);
     EXPECT_LT(atLast, atFirst / 2);
+    if (param.particles == "Dust") {
+        EXPECT_GE(Get<Slot>("TableDust")->color.a, 0.2f) << "the dirt on the table";
+    }
 
-    Carry("Extinguisher", ScreenPoint("Flames"));
-    EXPECT_FALSE(fire->IsEmitting());
+    Carry(param.tool, ScreenPoint(param.target));
+    EXPECT_FALSE(mess->IsEmitting());
     Release();
-    RunFor(1.1f);
-    EXPECT_FALSE(fire->IsPlaying()) << "all of it has gone out";
+    RunFor(2);
+    EXPECT_FALSE(mess->IsPlaying()) << "all of it has gone";
 }
+
+INSTANTIATE_TEST_SUITE_P(Level3, CleanUpTest,
+                         ::testing::Values(Mess{"Extinguisher", "Flames", "Fire", 13, 8},
+                                           Mess{"Blower", "Dust", "Dust", 23, 4}));
 
 }  // namespace
 }  // namespace pavolia
