@@ -140,6 +140,10 @@ bool Playthrough::IsSceneOver() const {
 }
 
 void Playthrough::Report() {
+    if (options_.draw) {
+        visit_.figures.peakResidentKib = PeakResidentKib();
+        ForgetPeakResident();
+    }
     if (visit_.scene == kLoadingPage) {
         if (!visit_.leftovers.value_or("").empty()) LogError("after the last scene:{}", *visit_.leftovers);
         if (options_.draw) fmt::print("{} done {}\n", visit_.scene, visit_.figures.Summary());
