@@ -91,6 +91,7 @@ bool Playthrough::Play() {
         failed_ = true;
     }
     for (const std::string& path : Resources::Missing()) fmt::print("missing resource: {}\n", path);
+    if (options_.draw) fmt::print("whole run peak_mib={:.1f}\n", static_cast<double>(peakResidentKib_) / (1 << 10));
     return !failed_ && Resources::Missing().empty();
 }
 
@@ -142,6 +143,7 @@ bool Playthrough::IsSceneOver() const {
 void Playthrough::Report() {
     if (options_.draw) {
         visit_.figures.peakResidentKib = PeakResidentKib();
+        peakResidentKib_ = std::max(peakResidentKib_, visit_.figures.peakResidentKib);
         ForgetPeakResident();
     }
     if (visit_.scene == kLoadingPage) {
