@@ -105,6 +105,7 @@ bool Playthrough::Play() {
         failed_ = true;
     }
     for (const std::string& path : Resources::Missing()) fmt::print("missing resource: {}\n", path);
+    if (options_.draw) fmt::print("whole run peak_mib={:.1f}\n", static_cast<double>(peakResidentKib_) / (1 << 10));
     return !failed_ && Resources::Missing().empty();
 }
 
@@ -154,6 +155,11 @@ bool Playthrough::IsSceneOver() const {
 }
 
 void Playthrough::Report() {
+    if (options_.draw) {
+        visit_.figures.peakResidentKib = PeakResidentKib();
+        peakResidentKib_ = std::max(peakResidentKib_, visit_.figures.peakResidentKib);
+        ForgetPeakResident();
+    }
     if (visit_.scene == kLoadingPage) {
         if (!visit_.leftovers.value_or("").empty()) LogError("after the last scene:{}", *visit_.leftovers);
         if (options_.draw) fmt::print("{} done {}\n", visit_.scene, visit_.figures.Summary());

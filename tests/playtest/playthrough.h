@@ -75,6 +75,8 @@ private:
     Visit visit_;
     std::map<std::string, int> timesDone_;
     int visits_ = 0;
+    /// Each visit measures its own peak, which the system then forgets.
+    std::size_t peakResidentKib_ = 0;
     bool failed_ = false;
 };
 

@@ -14,6 +14,7 @@ namespace {
 
 struct DisplayState {
     int drawCalls = 0;
+    bool shown = false;
     std::vector<Camera*> cameras;
     std::vector<Ref<Renderer>> seen;
     std::vector<Ref<Renderer>> seenBefore;
@@ -28,6 +29,7 @@ void Display::Prepare() {
 }
 
 void Display::DrawInWindow(Rect viewport) {
+    Global<DisplayState>().shown = true;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     DrawCameras(viewport);
     ReportVisibility();
@@ -36,6 +38,7 @@ void Display::DrawInWindow(Rect viewport) {
 void Display::DrawUnseen() {
     DrawOffScreen();
     glFinish();
+    Global<DisplayState>().shown = true;
     ReportVisibility();
 }
 
@@ -68,6 +71,10 @@ bool Display::SaveScreenshot(const std::string& fullPath, const Bitmap& picture)
     const std::string error = WriteFile(fullPath, {reinterpret_cast<const char*>(png.data()), png.size()});
     if (!error.empty()) LogError("{}", error);
     return error.empty();
+}
+
+void Display::EndFrame() {
+    if (!std::exchange(Global<DisplayState>().shown, false) && gpu::IsOpen()) glFinish();
 }
 
 FrameStats Display::Stats() {

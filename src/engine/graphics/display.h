@@ -29,6 +29,9 @@ public:
     static Bitmap ReadWindow(Vec2 windowSize);
     /// Writes the picture as a PNG file; false, and logged, if that fails.
     static bool SaveScreenshot(const std::string& fullPath, const Bitmap& picture = ReadScreen());
+    /// For the engine, at the end of each frame. A frame that was not shown still has its drawing into render textures
+    /// carried out: until then the driver may keep all that this work touched, render textures let go of among it.
+    static void EndFrame();
     /// The draw calls of the last frame drawn or read, and the textures held now.
     static FrameStats Stats();
 

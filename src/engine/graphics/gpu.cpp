@@ -51,6 +51,10 @@ void Require() {
     OpenWindow("", 1, 1, SDL_WINDOW_HIDDEN);
 }
 
+bool IsOpen() {
+    return context != nullptr;
+}
+
 GLenum TextureFormat() {
     Require();
     static const bool hasBgra = SDL_GL_ExtensionSupported("GL_EXT_texture_format_BGRA8888");

@@ -16,6 +16,8 @@ SDL_Window* OpenWindow(const char* title, int width, int height, unsigned flags)
 void CloseWindow();
 /// Makes sure that there is a context: with no window open, one that needs no display.
 void Require();
+/// Whether there is a context, that is whether anything has been drawn or uploaded.
+bool IsOpen();
 /// GL_BGRA_EXT where the driver has it, or else GL_RGBA. A software driver draws several times faster when textures and
 /// target have the window's order of bytes, which is BGRA.
 GLenum TextureFormat();

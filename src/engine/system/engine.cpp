@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/event_system.h"
+#include "engine/graphics/display.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/routine.h"
@@ -91,6 +92,7 @@ void Engine::Step(float seconds, const std::function<void()>& draw) {
     if (draw) draw();
     Global<RoutineScheduler>().ResumeAtEndOfFrame();
     world.EndFrame();
+    Display::EndFrame();
 }
 
 void Engine::StepPhysics() {
