@@ -31,7 +31,7 @@ public:
     int Height() const { return height_; }
     Vec2 Size() const { return {width_, height_}; }
 
-    /// Valid until the texture is next drawn or changed.
+    /// Valid until the texture is next drawn into or changed; a picture read back stays in main memory until then.
     const Bitmap& Pixels() const;
     /// Replaces the whole picture, and with it the size.
     void SetPixels(Bitmap picture);
