@@ -1,0 +1,161 @@
+// Each level's story played by touch, line by line or skipped, against the cues, sounds and waits it is written with.
+#include "engine/audio/audio_clip.h"
+#include "level_sequence.h"
+
+namespace pavolia {
+namespace {
+
+class StorySequenceTest : public LevelSequenceTest {
+protected:
+    /// When each line is called, counted from the story's start: the first after `firstWait` and the opening's
+    /// `before`, each later one `firstWait` after the tap that asks for it.
+    std::vector<double> Calls(double start, const std::vector<double>& taps, double firstWait, double before = 0) {
+        std::vector<double> calls{firstWait + before};
+        for (std::size_t tap = 0; tap + 1 < taps.size(); ++tap) calls.push_back(taps[tap] - start + firstWait);
+        return calls;
+    }
+    /// Each line's text is typed from 0.2 s after its call and its voice heard from 0.3 s.
+    void AddLines(std::vector<Cued>& table, const std::vector<double>& calls) {
+        for (std::size_t line = 0; line < calls.size(); ++line) {
+            table.push_back({calls[line] + 0.2, Cue::Text, lines[line].text});
+            table.push_back({calls[line] + 0.3, Cue::Sound, lines[line].filePath});
+        }
+    }
+    double VoiceEnd(const std::vector<double>& calls, std::size_t line) const {
+        return calls[line] + 0.3 + Resources::Load<AudioClip>(lines[line].filePath)->Length();
+    }
+    static std::string Anim(const std::string& armature, int index) { return fmt::format("{} {}", armature, index); }
+};
+
+TEST_F(StorySequenceTest, MakeUp) {
+    const double start = Open("Level1");
+    Watch({"Zuli"});
+    const auto taps = PlayLines(lines.size());
+    // She grows in from 0.5 s to 1.5 s, and the dialogue begins as she is full size.
+    const auto calls = Calls(start, taps, 0.2, 1.5);
+    std::vector<Cued> table{{0, Cue::Sound, "Sounds/LV1/appear"}, {0.5, Cue::Scale, "Zuli"}, {0, Cue::Anim, "Zuli 1"}};
+    table.push_back({calls[0], Cue::Anim, "Zuli 0"});
+    for (std::size_t line = 0; line < lines.size(); ++line) table.push_back({VoiceEnd(calls, line), Cue::Anim, "Zuli 1"});
+    table.push_back({taps.back() - start, Cue::Anim, "Zuli 1"});
+    AddLines(table, calls);
+    ExpectSequence(record, table, start, Frame(), 0, taps.back());
+}
+
+TEST_F(StorySequenceTest, PackUp) {
+    const double start = Open("Level2");
+    Watch({"Zuli", "Reef", "Corner", "Thought"});
+    const auto taps = PlayLines(lines.size());
+    ASSERT_GE(lines.size(), 5u);
+    // She walks in for 1 s and wonders; she speaks 3 s later.
+    const auto calls = Calls(start, taps, 0.2, 3);
+    std::vector<Cued> table{{0, Cue::Anim, "Zuli 0"},   {0, Cue::Move, "Zuli"},       {1, Cue::Stop, "Zuli"},
+                            {1, Cue::Show, "Thought"}, {1, Cue::Anim, "Zuli 2"},
+                            {VoiceEnd(calls, 0) + 0.5, Cue::Sound, "Sounds/LV2/ring"}};
+    // The call: the heroine takes the phone as the two halves of the scene close in.
+    table.insert(table.end(), {{calls[1], Cue::Move, "Zuli"},
+                               {calls[1] + 0.5, Cue::Stop, "Zuli"},
+                               {calls[1], Cue::Move, "Reef"},
+                               {calls[1] + 0.3, Cue::Stop, "Reef"},
+                               {calls[1], Cue::Move, "Corner"},
+                               {calls[1] + 0.2, Cue::Stop, "Corner"}});
+    // The mother speaks the even lines, the heroine the odd ones; each listens again when her line ends.
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        const bool mothers = line % 2 == 1;
+        if (line < 5) {
+            table.push_back({calls[line], Cue::Anim, Anim("Mother", mothers ? 1 : 0)});
+            table.push_back({calls[line], Cue::Anim, Anim("Zuli", mothers ? 4 : 3)});
+        }
+        table.push_back({VoiceEnd(calls, line), Cue::Anim, mothers ? "Mother 0" : "Zuli 4"});
+    }
+    // The closing: the halves part, the heroine leaves and the thought goes.
+    const double end = taps.back() - start;
+    table.insert(table.end(), {{end, Cue::Move, "Reef"},
+                               {end + 0.3, Cue::Stop, "Reef"},
+                               {end + 0.3, Cue::Gone, "Reef"},
+                               {end, Cue::Move, "Corner"},
+                               {end + 0.2, Cue::Stop, "Corner"},
+                               {end + 0.2, Cue::Gone, "Corner"},
+                               {end, Cue::Move, "Zuli"},
+                               {end + 0.2, Cue::Stop, "Zuli"},
+                               {end, Cue::Gone, "Thought"}});
+    AddLines(table, calls);
+    RunFor(1);
+    ExpectSequence(record, table, start, Frame(), 0, taps.back() + 0.5);
+}
+
+TEST_F(StorySequenceTest, CleanUp) {
+    const double start = Open("Level3");
+    Watch({"Teacher", "Korvo", "Zuli"});
+    const auto taps = PlayLines(lines.size());
+    ASSERT_EQ(lines.size(), 10u);
+    const auto calls = Calls(start, taps, 0.3);
+    // The experiment after the cues of the second-to-last line: 6 s, "Vo/lab", 7.5 s, and then the line is spoken.
+    auto spoken = calls;
+    spoken[8] += 13.5;
+    std::vector<Cued> table{{calls[8] + 6, Cue::Sound, "Vo/lab"}};
+    for (int line = 1; line <= 4; ++line) table.push_back({calls[line - 1], Cue::Anim, Anim("Teacher", line)});
+    // Lines 5 to 9 hand the stage over; each pair is who leaves and who comes on with an animation.
+    const struct {
+        int line;
+        const char* leaving;
+        const char* entering;
+        int animation;
+    } handovers[] = {{5, "Teacher", "Korvo", 0},
+                     {6, "Korvo", "Teacher", 5},
+                     {7, "Teacher", "Korvo", 1},
+                     {8, "Korvo", "Teacher", 6},
+                     {9, "Teacher", "Zuli", 2}};
+    for (const auto& handover : handovers) {
+        const double at = calls[handover.line - 1];
+        table.push_back({at, Cue::Hide, handover.leaving});
+        table.push_back({at, Cue::Show, handover.entering});
+        table.push_back({at, Cue::Anim, Anim(handover.entering, handover.animation)});
+    }
+    const double end = taps.back() - start;
+    table.insert(table.end(), {{calls[9], Cue::Anim, "Zuli 3"},
+                               {end, Cue::Gone, "Teacher"},
+                               {end, Cue::Gone, "Korvo"},
+                               {end, Cue::Anim, "Zuli 5"}});
+    AddLines(table, spoken);
+    ExpectSequence(record, table, start, Frame(), 0, taps.back() + 0.5);
+}
+
+TEST_F(StorySequenceTest, MakeFood) {
+    const double start = Open("Level4");
+    const auto taps = PlayLines(lines.size());
+    ASSERT_GE(lines.size(), 4u);
+    const auto calls = Calls(start, taps, 0.3);
+    // The guests act the first three lines only.
+    std::vector<Cued> table{
+        {calls[0], Cue::Anim, "Korvo 0"}, {calls[1], Cue::Anim, "Korvo 1"}, {calls[2], Cue::Anim, "Korvo 2"}};
+    AddLines(table, calls);
+    ExpectSequence(record, table, start, Frame(), 0, taps.back() + 0.5);
+}
+
+TEST_F(StorySequenceTest, Finish) {
+    const double start = Open("Level6");
+    Watch({"SkipBtn", "ClosingPanel"});
+    const auto taps = PlayLines(lines.size());
+    ASSERT_EQ(lines.size(), 8u);
+    const auto calls = Calls(start, taps, 0.3);
+    // Its own skip button pops in after 1.5 s; the rain begins at line 3, and its sound 1 s later.
+    std::vector<Cued> table{{1.5, Cue::Show, "SkipBtn"},
+                            {1.5, Cue::Scale, "SkipBtn"},
+                            {calls[2] + 1, Cue::Sound, "Sounds/LV6/raining"},
+                            {calls[5], Cue::Sound, "Sounds/LV6/tail"}};
+    for (int line = 1; line <= 8; ++line) {
+        table.push_back({calls[line - 1], Cue::Anim, Anim("Korvo", line < 8 ? line - 1 : 8)});
+    }
+    // After the last line the closing panel opens, and the skip button comes again 1.5 s later.
+    const double end = taps.back() - start;
+    table.insert(table.end(), {{end, Cue::Show, "ClosingPanel"},
+                               {end, Cue::Hide, "SkipBtn"},
+                               {end + 1.5, Cue::Show, "SkipBtn"},
+                               {end + 1.5, Cue::Scale, "SkipBtn"}});
+    AddLines(table, calls);
+    RunFor(2);
+    ExpectSequence(record, table, start, Frame(), 0, taps.back() + 1.8);
+}
+
+}  // namespace
+}  // namespace pavolia
