@@ -18,7 +18,7 @@ TEST_F(CureSequenceTest, TheStoryThenTheEntranceThenAMoanEveryTenSecondsUntilThe
     const double end = taps.back();
     // The complaints before the first line, and each line's voice 0.3 s after the call, its text 0.2 s after.
     std::vector<Cued> table{
-        {0.3, Cue::Anim, "Children 1"}, {1.3, Cue::Sound, "UI/swoosh"},  {1.8, Cue::Sound, "Vo/ahhh"},
+        {0, Cue::Sound, kRopeSwing},    {0.3, Cue::Anim, "Children 1"}, {1.3, Cue::Sound, "UI/swoosh"},  {1.8, Cue::Sound, "Vo/ahhh"},
         {2.8, Cue::Sound, "Vo/painful"}, {3.8, Cue::Sound, "Vo/swollen"}, {5.1, Cue::Sound, lines[0].filePath},
         {5.0, Cue::Text, lines[0].text},
     };
@@ -40,13 +40,43 @@ TEST_F(CureSequenceTest, TheStoryThenTheEntranceThenAMoanEveryTenSecondsUntilThe
                                              {out + 0.7, Cue::Stop, "Zuli"}}) {
         table.push_back(row);
     }
-    RunFor(45);
+    RunFor(4);
+    ExpectSequence(record, table, start, Frame(), start, end + 0.9);
+    table.clear();
+
+    // The tool bar comes in 1 s after her; the top buttons follow once its last icon has settled.
+    for (const Cued& row : std::vector<Cued>{{out + 1, Cue::Show, "FirstBar"},
+                                             {out + 1, Cue::Move, "Paper"},
+                                             {out + 1, Cue::Stop, "Paper"},
+                                             {out + 1, Cue::Move, "Needle"},
+                                             {out + 1, Cue::Stop, "Needle"},
+                                             {out + 1.4, Cue::Move, "FirstBar"},
+                                             {out + 1.8, Cue::Stop, "FirstBar"},
+                                             {out + 1.85, Cue::Move, "Paper"},
+                                             {out + 2.1, Cue::Stop, "Paper"},
+                                             {out + 2.25, Cue::Move, "Needle"},
+                                             {out + 2.5, Cue::Stop, "Needle"},
+                                             {out + 1.4, Cue::Sound, kRopeSwing},
+                                             {out + 2.85, Cue::Sound, kRopeSwing},
+                                             {out + 3.05, Cue::Sound, kRopeSwing},
+                                             {out + 2.95, Cue::Move, "HomeButton"},
+                                             {out + 3.15, Cue::Stop, "HomeButton"},
+                                             {out + 3.05, Cue::Move, "MoreGamesButton"},
+                                             {out + 3.25, Cue::Stop, "MoreGamesButton"}}) {
+        table.push_back(row);
+    }
+    for (int icon = 0; icon < 6; ++icon) table.push_back({out + 1.85 + icon * 0.1, Cue::Sound, "UI/button_common"});
+    // Each wait for a tween resumes the bar's routine on the frame after the tween's end, so this is held to two.
+    ExpectSequence(record, table, start, 2 * Frame(), end + 0.9, end + 4);
+
+    // The last tool is done 2 s before a moan would come, and the level is left later than that.
+    RunFor(44);
     const auto view = Get<ToolLevelView>("GameView");
     for (const auto& tool : view->tools) view->SetToolDone(tool->Object());
-    for (const double moan : {10, 20, 30, 40}) table.push_back({out + moan, Cue::Sound, kPainful});
-    RunFor(30);
-    ExpectSequence(record, table, start, Frame());
-    record.Print();
+    RunFor(20);
+    const std::vector<Cued> moans{
+        {10, Cue::Sound, kPainful}, {20, Cue::Sound, kPainful}, {30, Cue::Sound, kPainful}, {40, Cue::Sound, kPainful}};
+    ExpectSequence(record, moans, end, Frame());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace pavolia {
 
 class LevelSequenceTest : public EngineTest {
 protected:
-    LevelSequenceTest() { frameTime = 1.0f / 30; }
+    LevelSequenceTest() { frameTime = 1.0f / 60; }
 
     /// Loads the level and runs until its story begins, with the whoosh of its first rope swing; gives that time.
     double Open(const std::string& level) {
