@@ -13,12 +13,13 @@ class LevelSequenceTest : public EngineTest {
 protected:
     LevelSequenceTest() { frameTime = 1.0f / 60; }
 
-    /// Loads the level and runs until its story begins, with the whoosh of its first rope swing; gives that time.
+    /// Loads the level and runs until its story begins, with the whoosh of a rope swing; gives that time.
     double Open(const std::string& level) {
+        const std::size_t before = record.Times(Cue::Sound, kRopeSwing).size();
         LoadScene(level);
         lines = SoundTimeLinePlayer::ReadVoiceData(Get<LevelStory>("Story")->dialogueCsv->text);
-        EXPECT_TRUE(RunUntil([&] { return !record.Times(Cue::Sound, kRopeSwing).empty(); }, 5));
-        return record.First(Cue::Sound, kRopeSwing);
+        EXPECT_TRUE(RunUntil([&] { return record.Times(Cue::Sound, kRopeSwing).size() > before; }, 5));
+        return record.Times(Cue::Sound, kRopeSwing).back();
     }
 
     /// Waits for each line's Next button to come up, and taps it; gives the times of the taps.

@@ -157,5 +157,66 @@ TEST_F(StorySequenceTest, Finish) {
     ExpectSequence(record, table, start, Frame(), 0, taps.back() + 1.8);
 }
 
+TEST_F(StorySequenceTest, TheSkipButtonEndsEachStoryWithItsClosing) {
+    // Rows count from the tap on the skip button, `linesFirst` lines and `after` seconds into the story.
+    const struct {
+        const char* level;
+        std::size_t linesFirst;
+        double after;
+        std::vector<const char*> watched;
+        std::vector<Cued> rows;
+    } cases[] = {
+        // During the first line: that line ends at once, and the heroine rests.
+        {"Level1", 0, 2.5, {"Zuli"}, {{0, Cue::Anim, "Zuli 1"}, {0, Cue::Anim, "Zuli 1"}}},
+        // While she wonders before the first line: no line is spoken and no ring follows.
+        {"Level2",
+         0,
+         1.5,
+         {"Reef", "Corner", "Thought"},
+         {{0, Cue::Move, "Reef"},
+          {0.3, Cue::Gone, "Reef"},
+          {0.2, Cue::Gone, "Corner"},
+          {0, Cue::Gone, "Thought"},
+          {kNever, Cue::Sound, "Sounds/LV2/ring"}}},
+        // In the long pause of the experiment: neither "Vo/lab" nor the held line is heard.
+        {"Level3",
+         8,
+         3,
+         {"Teacher", "Korvo", "Zuli"},
+         {{0, Cue::Gone, "Teacher"}, {0, Cue::Gone, "Korvo"}, {0, Cue::Anim, "Zuli 5"}, {kNever, Cue::Sound, "Vo/lab"}}},
+        // During the first line: the guests take the pose of the third.
+        {"Level4", 0, 1, {}, {{0, Cue::Anim, "Korvo 2"}}},
+        // During the complaints: the friends go, and the heroine comes in at once.
+        {"Level5",
+         0,
+         2,
+         {"Children", "Zuli"},
+         {{0, Cue::Anim, "Children 4"},
+          {0, Cue::Move, "Children"},
+          {0, Cue::Move, "Zuli"},
+          {kNever, Cue::Sound, "Vo/swollen"}}},
+        // Its own button, up from 1.5 s: the closing panel opens and the button comes back 1.5 s later.
+        {"Level6",
+         0,
+         2.5,
+         {"SkipBtn", "ClosingPanel"},
+         {{0, Cue::Hide, "SkipBtn"}, {0, Cue::Show, "ClosingPanel"}, {1.5, Cue::Show, "SkipBtn"}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.level);
+        const double start = Open(each.level);
+        for (const char* name : each.watched) record.Watch(Find(name));
+        const auto taps = PlayLines(each.linesFirst);
+        RunFor(static_cast<float>((taps.empty() ? start : taps.back()) + each.after - Time::Now()));
+        Tap("SkipBtn");
+        const double skip = Time::Now();
+        RunFor(2);
+        auto rows = each.rows;
+        // No later line is heard.
+        rows.push_back({kNever, Cue::Sound, lines[each.linesFirst + 1].filePath});
+        ExpectSequence(record, rows, skip, Frame(), skip - Frame() / 2, skip + 2);
+    }
+}
+
 }  // namespace
 }  // namespace pavolia

@@ -132,12 +132,18 @@ private:
     std::vector<Watched> watched_;
 };
 
+/// The time of a row that must not be in the record at all.
+inline constexpr double kNever = -1e9;
+
 /// For each cue and subject that `table` names, the record between `from` and `to` holds exactly the table's times,
 /// counted from `origin`, each to within `tolerance`; what the table does not name is free.
 inline void ExpectSequence(const SequenceRecorder& record, const std::vector<Cued>& table, double origin,
                            double tolerance, double from = -1, double to = 1e9) {
     std::map<std::pair<Cue, std::string>, std::vector<double>> expected;
-    for (const Cued& row : table) expected[{row.cue, row.subject}].push_back(row.time);
+    for (const Cued& row : table) {
+        auto& times = expected[{row.cue, row.subject}];
+        if (row.time != kNever) times.push_back(row.time);
+    }
     for (auto& [key, times] : expected) {
         std::ranges::sort(times);
         std::vector<double> heard;
