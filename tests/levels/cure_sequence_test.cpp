@@ -18,9 +18,9 @@ TEST_F(CureSequenceTest, TheStoryThenTheEntranceThenAMoanEveryTenSecondsUntilThe
     const double end = taps.back();
     // The complaints before the first line, and each line's voice 0.3 s after the call, its text 0.2 s after.
     std::vector<Cued> table{
-        {0, Cue::Sound, kRopeSwing},    {0.3, Cue::Anim, "Children 1"}, {1.3, Cue::Sound, "UI/swoosh"},  {1.8, Cue::Sound, "Vo/ahhh"},
-        {2.8, Cue::Sound, "Vo/painful"}, {3.8, Cue::Sound, "Vo/swollen"}, {5.1, Cue::Sound, lines[0].filePath},
-        {5.0, Cue::Text, lines[0].text},
+        {0, Cue::Sound, kRopeSwing},          {0.3, Cue::Anim, "Children 1"},  {1.3, Cue::Sound, "UI/swoosh"},
+        {1.8, Cue::Sound, "Vo/ahhh"},         {2.8, Cue::Sound, "Vo/painful"}, {3.8, Cue::Sound, "Vo/swollen"},
+        {5.1, Cue::Sound, lines[0].filePath}, {5.0, Cue::Text, lines[0].text},
     };
     const std::array animationOfLine{2, 0, 3, 4};
     for (std::size_t line = 1; line < lines.size(); ++line) {

@@ -25,7 +25,7 @@ TEST_F(ServingSequenceTest, EachAnimationOfTheMealHasItsVoiceAfterItsDelay) {
         int animation;
         const char* voice;
         double delay;
-    } steps[] = {{3, "Vo/54", 0.5}, {8, "Vo/59", 0.5},   {4, "Vo/55", 0.5},   {10, "Vo/60", 0.5}, {5, "Vo/56", 2.5},
+    } steps[] = {{3, "Vo/54", 0.5},   {8, "Vo/59", 0.5},    {4, "Vo/55", 0.5}, {10, "Vo/60", 0.5}, {5, "Vo/56", 2.5},
                  {6, "Vo/57_1", 0.5}, {11, "Vo/57_2", 0.5}, {7, "Vo/58", 0.5}, {9, "Vo/60", 0.5}};
     Open("Level4");
     Tap("SkipBtn");

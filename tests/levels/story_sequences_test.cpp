@@ -35,7 +35,8 @@ TEST_F(StorySequenceTest, MakeUp) {
     const auto calls = Calls(start, taps, 0.2, 1.5);
     std::vector<Cued> table{{0, Cue::Sound, "Sounds/LV1/appear"}, {0.5, Cue::Scale, "Zuli"}, {0, Cue::Anim, "Zuli 1"}};
     table.push_back({calls[0], Cue::Anim, "Zuli 0"});
-    for (std::size_t line = 0; line < lines.size(); ++line) table.push_back({VoiceEnd(calls, line), Cue::Anim, "Zuli 1"});
+    for (std::size_t line = 0; line < lines.size(); ++line)
+        table.push_back({VoiceEnd(calls, line), Cue::Anim, "Zuli 1"});
     table.push_back({taps.back() - start, Cue::Anim, "Zuli 1"});
     AddLines(table, calls);
     ExpectSequence(record, table, start, Frame(), 0, taps.back());
@@ -48,9 +49,9 @@ TEST_F(StorySequenceTest, PackUp) {
     ASSERT_GE(lines.size(), 5u);
     // She walks in for 1 s and wonders; she speaks 3 s later.
     const auto calls = Calls(start, taps, 0.2, 3);
-    std::vector<Cued> table{{0, Cue::Anim, "Zuli 0"},   {0, Cue::Move, "Zuli"},       {1, Cue::Stop, "Zuli"},
-                            {1, Cue::Show, "Thought"}, {1, Cue::Anim, "Zuli 2"},
-                            {VoiceEnd(calls, 0) + 0.5, Cue::Sound, "Sounds/LV2/ring"}};
+    std::vector<Cued> table{{0, Cue::Anim, "Zuli 0"}, {0, Cue::Move, "Zuli"},
+                            {1, Cue::Stop, "Zuli"},   {1, Cue::Show, "Thought"},
+                            {1, Cue::Anim, "Zuli 2"}, {VoiceEnd(calls, 0) + 0.5, Cue::Sound, "Sounds/LV2/ring"}};
     // The call: the heroine takes the phone as the two halves of the scene close in.
     table.insert(table.end(), {{calls[1], Cue::Move, "Zuli"},
                                {calls[1] + 0.5, Cue::Stop, "Zuli"},
@@ -183,7 +184,10 @@ TEST_F(StorySequenceTest, TheSkipButtonEndsEachStoryWithItsClosing) {
          8,
          3,
          {"Teacher", "Korvo", "Zuli"},
-         {{0, Cue::Gone, "Teacher"}, {0, Cue::Gone, "Korvo"}, {0, Cue::Anim, "Zuli 5"}, {kNever, Cue::Sound, "Vo/lab"}}},
+         {{0, Cue::Gone, "Teacher"},
+          {0, Cue::Gone, "Korvo"},
+          {0, Cue::Anim, "Zuli 5"},
+          {kNever, Cue::Sound, "Vo/lab"}}},
         // During the first line: the guests take the pose of the third.
         {"Level4", 0, 1, {}, {{0, Cue::Anim, "Korvo 2"}}},
         // During the complaints: the friends go, and the heroine comes in at once.

@@ -14,29 +14,31 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/graphic.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/system/clock.h"
 #include "engine/tween/tween.h"
 
 namespace pavolia {
 
 /// `Move` and `Stop` are the start and the end of a move; `Scale` and `Fade` are the starts of those changes.
-enum class Cue { Sound, Text, Anim, Bus, Move, Stop, Scale, Fade, Show, Hide, Gone };
+enum class Cue { Sound, Text, Anim, Bus, Scene, Move, Stop, Scale, Fade, Show, Hide, Gone };
 
 inline const char* NameOf(Cue cue) {
-    static constexpr std::array names{"Sound", "Text", "Anim", "Bus",  "Move", "Stop",
-                                      "Scale", "Fade", "Show", "Hide", "Gone"};
+    static constexpr std::array names{"Sound", "Text",  "Anim", "Bus",  "Scene", "Move",
+                                      "Stop",  "Scale", "Fade", "Show", "Hide",  "Gone"};
     return names[static_cast<std::size_t>(cue)];
 }
 
-/// The subject is a sound's path, a typed text, "armature's object name index", a bus event's name or a watched
-/// object's name.
+/// The subject is a sound's path, a typed text, "armature's object name index", a bus event's name, the name of a
+/// scene put up or a watched object's name.
 struct Cued {
     double time;
     Cue cue;
     std::string subject;
 };
 
-/// Sounds as they are heard, texts as they start to be typed, armature animations, bus events, and the moves, scale
+/// Sounds as they are heard, texts as they start to be typed, armature animations, bus events, scenes as they are put
+/// up, and the moves, scale
 /// changes, fades and switches of the objects it is told to watch.
 class SequenceRecorder : public Tracked {
 public:
@@ -49,15 +51,15 @@ public:
             Add(Cue::Anim, fmt::format("{} {}", armature.Object()->name, index));
         });
         Messenger::OnDispatched().Add(this, [this](const std::string& event) { Add(Cue::Bus, event); });
+        Scenes::OnLoaded().Add(this, [this](const std::string& scene, LoadMode) { Add(Cue::Scene, scene); });
     }
 
     /// Until it is destroyed.
-    void Watch(Ref<SceneObject> object) { watched_.push_back({.object = object, .name = object->name, .last = Seen(*object)}); }
+    void Watch(Ref<SceneObject> object) {
+        watched_.push_back({.object = object, .name = object->name, .last = Seen(*object)});
+    }
 
     const std::vector<Cued>& Rows() const { return rows_; }
-    void Print() const {
-        for (const Cued& row : rows_) fmt::print("{:8.3f} {} {}\n", row.time, NameOf(row.cue), row.subject);
-    }
     /// The times at which `subject` was cued so.
     std::vector<double> Times(Cue cue, const std::string& subject) const {
         std::vector<double> times;
