@@ -79,5 +79,55 @@ TEST_F(CureSequenceTest, TheStoryThenTheEntranceThenAMoanEveryTenSecondsUntilThe
     ExpectSequence(record, moans, end, Frame());
 }
 
+TEST_F(CureSequenceTest, TheSecondBarSwapsInForTheIceBagAndOutAgainAsItCools) {
+    Open("Level5");
+    RunFor(0.5f);
+    Tap("SkipBtn");
+    RunFor(5);
+    Watch({"FirstBar", "SecondBar", "IceBags", "IceBag"});
+    Press(ScreenPoint("IceBag"));
+    Slide(ScreenPoint("Bump"), 0.5f);
+    ASSERT_TRUE(RunUntil([] { return Find("SecondBar")->IsActive(); }, 3));
+    const double opened = Time::Now();
+    Release();
+    RunFor(3);
+    // The tool bar goes out after 0.4 s, the second bar comes in after 1 s and the panel, put low in it at once,
+    // rises after 1.4 s.
+    ExpectSequence(record,
+                   {{0, Cue::Show, "SecondBar"},
+                    {0, Cue::Move, "IceBags"},
+                    {0, Cue::Stop, "IceBags"},
+                    {0.4, Cue::Sound, kRopeSwing},
+                    {0.4, Cue::Move, "FirstBar"},
+                    {0.8, Cue::Stop, "FirstBar"},
+                    {0.8, Cue::Hide, "FirstBar"},
+                    {1, Cue::Sound, kRopeSwing},
+                    {1, Cue::Move, "SecondBar"},
+                    {1.4, Cue::Stop, "SecondBar"},
+                    {1.4, Cue::Move, "IceBags"},
+                    {2.15, Cue::Stop, "IceBags"}},
+                   opened, Frame(), opened - Frame() / 2, opened + 3);
+
+    Tap("IceBag1");
+    Tap(ScreenPoint(Vec2(Find("SecondBar")->FindChild("CloseBtn")->Position())));
+    const double closed = Time::Now();
+    RunFor(6);
+    // The second bar goes out after 0.4 s and the tool bar comes back after 0.9 s, as the ice bag cools the bump
+    // for eight swings of half a second; the nurse speaks 0.5 s after.
+    ExpectSequence(record,
+                   {{0.4, Cue::Sound, kRopeSwing},
+                    {0.4, Cue::Move, "SecondBar"},
+                    {0.8, Cue::Stop, "SecondBar"},
+                    {0.8, Cue::Hide, "SecondBar"},
+                    {0, Cue::Show, "FirstBar"},
+                    {0.9, Cue::Sound, kRopeSwing},
+                    {0.9, Cue::Move, "FirstBar"},
+                    {1.3, Cue::Stop, "FirstBar"},
+                    {0, Cue::Sound, "Sounds/LV5/towel"},
+                    {0, Cue::Move, "IceBag"},
+                    {4.5, Cue::Sound, "Vo/68"}},
+                   closed, Frame(), closed - Frame() / 2, closed + 6);
+}
+
 }  // namespace
 }  // namespace pavolia
