@@ -1,6 +1,7 @@
 // Each level's story played by touch, line by line or skipped, against the cues, sounds and waits it is written with.
 #include "engine/audio/audio_clip.h"
 #include "level_sequence.h"
+#include "levels/stories/level6_story.h"
 
 namespace pavolia {
 namespace {
@@ -29,7 +30,7 @@ protected:
 
 TEST_F(StorySequenceTest, MakeUp) {
     const double start = Open("Level1");
-    Watch({"Zuli"});
+    Watch({"Zuli", "FirstBar"});
     const auto taps = PlayLines(lines.size());
     // She grows in from 0.5 s to 1.5 s, and the dialogue begins as she is full size.
     const auto calls = Calls(start, taps, 0.2, 1.5);
@@ -37,9 +38,15 @@ TEST_F(StorySequenceTest, MakeUp) {
     table.push_back({calls[0], Cue::Anim, "Zuli 0"});
     for (std::size_t line = 0; line < lines.size(); ++line)
         table.push_back({VoiceEnd(calls, line), Cue::Anim, "Zuli 1"});
-    table.push_back({taps.back() - start, Cue::Anim, "Zuli 1"});
+    // The story ends as she rests, and the tool bar comes at once, without the wait of the other levels.
+    const double end = taps.back() - start;
+    table.insert(table.end(), {{end, Cue::Anim, "Zuli 1"},
+                               {0, Cue::Sound, kRopeSwing},
+                               {end, Cue::Show, "FirstBar"},
+                               {end + 0.4, Cue::Sound, kRopeSwing}});
     AddLines(table, calls);
-    ExpectSequence(record, table, start, Frame(), 0, taps.back());
+    RunFor(1);
+    ExpectSequence(record, table, start, Frame(), 0, taps.back() + 0.7);
 }
 
 TEST_F(StorySequenceTest, PackUp) {
@@ -156,6 +163,39 @@ TEST_F(StorySequenceTest, Finish) {
     AddLines(table, calls);
     RunFor(2);
     ExpectSequence(record, table, start, Frame(), 0, taps.back() + 1.8);
+
+    // The closing texts: the first voice alone, then each with its text typed and the pictures sliding on, each
+    // voice 0.8 s after the last has ended; then the level completes.
+    record.Watch(Find("TextBar"));
+    record.Watch(Find("Pictures"));
+    Tap("PlayClosing");
+    const double played = Time::Now();
+    const std::vector<std::string> texts = Get<Level6Story>("Story")->nextStrings;
+    table.clear();
+    RunFor(40);
+    // Each wait is counted from the frame on which the last voice was heard.
+    const auto voicePath = [](std::size_t voice) { return fmt::format("Sounds/LV6/next{}", voice); };
+    const auto nextAfter = [&](std::size_t voice) {
+        return record.First(Cue::Sound, voicePath(voice)) - played +
+               Resources::Load<AudioClip>(voicePath(voice))->Length() + 0.8;
+    };
+    double at = 0;
+    for (std::size_t voice = 0; voice <= texts.size(); ++voice) {
+        if (voice > 0) at = nextAfter(voice - 1);
+        table.push_back({at, Cue::Sound, voicePath(voice)});
+        if (voice > 0) {
+            table.push_back({at, Cue::Text, texts[voice - 1]});
+            table.push_back({at, Cue::Move, "Pictures"});
+            table.push_back({at + 0.7, Cue::Stop, "Pictures"});
+        }
+        if (voice == 1) {
+            table.push_back({at, Cue::Show, "TextBar"});
+            table.push_back({at, Cue::Sound, "Sounds/LV6/type"});
+        }
+    }
+    at = nextAfter(texts.size());
+    table.push_back({at, Cue::Sound, "UI/all_done"});
+    ExpectSequence(record, table, played, Frame(), played - Frame() / 2, played + at + 1);
 }
 
 TEST_F(StorySequenceTest, TheSkipButtonEndsEachStoryWithItsClosing) {
@@ -179,6 +219,8 @@ TEST_F(StorySequenceTest, TheSkipButtonEndsEachStoryWithItsClosing) {
           {0.2, Cue::Gone, "Corner"},
           {0, Cue::Gone, "Thought"},
           {kNever, Cue::Sound, "Sounds/LV2/ring"}}},
+        // During the first line, whose end would ring the phone.
+        {"Level2", 0, 4.5, {}, {{kNever, Cue::Sound, "Sounds/LV2/ring"}}},
         // In the long pause of the experiment: neither "Vo/lab" nor the held line is heard.
         {"Level3",
          8,

@@ -77,6 +77,21 @@ TEST_F(PageSequenceTest, TheOpeningStoryTurnsItsPagesAndSpeaksEachLineOnTime) {
     ExpectSequence(record, table, origin, Frame(), origin, mapAsked);
 }
 
+TEST_F(PageSequenceTest, TheOpeningStorysSkipButtonAsksOnceForTheMapAfterAPause) {
+    SequenceRecorder record(afterEachFrame);
+    LoadScene("StoryPage");
+    RunFor(3);
+    Tap("SkipBtn");
+    const double tapped = Time::Now();
+    Tap("SkipBtn");
+    ASSERT_TRUE(RunUntil([] { return Loading::current != nullptr; }, 2));
+    EXPECT_NEAR(Time::Now() - tapped, 0.6, Frame());
+    ASSERT_TRUE(Reaches("MapPage", 10));
+    RunFor(1);
+    EXPECT_EQ(record.Times(Cue::Scene, "LoadingPage").size(), 1u);
+    EXPECT_EQ(record.Times(Cue::Scene, "MapPage").size(), 1u);
+}
+
 TEST_F(PageSequenceTest, TheMarkerWalksEachLegOfTheRoadAtHalfASecondAUnit) {
     Settings::SetInt("UnlockMapLevel", 6);
     UnlockManager::instance().currentLv = 5;
