@@ -38,11 +38,10 @@ struct Cued {
 };
 
 /// Sounds as they are heard, texts as they start to be typed, armature animations, bus events, scenes as they are put
-/// up, and the moves, scale
-/// changes, fades and switches of the objects it is told to watch.
+/// up, and the moves, scale changes, fades and switches of the objects it is told to watch.
 class SequenceRecorder : public Tracked {
 public:
-    /// Hears the running engine, and looks at the watched objects after each frame that `test` runs.
+    /// Hears the running engine, and takes `afterEachFrame` to look at the watched objects.
     explicit SequenceRecorder(std::function<void()>& afterEachFrame) {
         afterEachFrame = [this] { LookAtWatched(); };
         AudioSource::OnStarted().Add(this, [this](const AudioClip& clip) { Add(Cue::Sound, clip.name); });
