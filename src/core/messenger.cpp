@@ -13,6 +13,10 @@ struct Bus {
     std::vector<std::string> permanentMessages;
 };
 
+struct Dispatches {
+    Event<const std::string&> dispatched;
+};
+
 }  // namespace
 
 PAVOLIA_COMPONENT(MessengerHelper);
@@ -33,6 +37,10 @@ void Messenger::PrintEventTable() {
     LogInfo("\t\t\t=== MESSENGER PrintEventTable ===");
     for (const auto& [name, handlers] : Table().List()) LogInfo("\t\t\t{}\t\t{}", name, handlers);
     LogInfo("\n");
+}
+
+Event<const std::string&>& Messenger::OnDispatched() {
+    return Global<Dispatches>().dispatched;
 }
 
 EventTable& Messenger::Table() {

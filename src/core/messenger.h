@@ -36,8 +36,12 @@ public:
     /// What a handler throws ends the dispatch and reaches the caller.
     template <class... Args>
     static void DispatchEvent(const std::string& eventType, const Args&... args) {
+        OnDispatched().Raise(eventType);
         if (!Table().Dispatch(eventType, args...)) RefuseBroadcast(eventType);
     }
+
+    /// Raised with the name of each event as its dispatch begins, heard or not.
+    static Event<const std::string&>& OnDispatched();
 
     /// Removes the listeners of every event that is not permanent.
     static void Cleanup();

@@ -66,7 +66,10 @@ Ref<SceneObject> EngineTest::Find(const std::string& name) {
 }
 
 void EngineTest::Step(int frames) {
-    for (int i = 0; i < frames; ++i) engine->Step(frameTime);
+    for (int i = 0; i < frames; ++i) {
+        engine->Step(frameTime);
+        if (afterEachFrame) afterEachFrame();
+    }
 }
 
 void EngineTest::RunFor(float seconds) {

@@ -61,6 +61,8 @@ protected:
     bool Logged(const std::string& text) const;
 
     float frameTime = 1.0f / 60;
+    /// Called after each frame that the test runs, as a recorder watches what changed.
+    std::function<void()> afterEachFrame;
     EngineOptions options;
     std::optional<Engine> engine;
     std::vector<std::string> openedUrls;

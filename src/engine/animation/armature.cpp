@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/scene/field_error.h"
 #include "engine/scene/type.h"
+#include "engine/system/global.h"
 
 namespace pavolia {
 
@@ -21,6 +22,18 @@ void Armature::Describe(Type<Armature>& type) {
 Ref<Armature> Armature::Of(const SceneObject& object) {
     const Ref<Armature> nearest = object.GetComponentInParent<Armature>();
     return nearest && object.IsInside(nearest->rootBone_) ? nearest : nullptr;
+}
+
+namespace {
+
+struct Plays {
+    Event<const Armature&, int> played;
+};
+
+}  // namespace
+
+Event<const Armature&, int>& Armature::OnPlayed() {
+    return Global<Plays>().played;
 }
 
 void Armature::Play(int index, std::optional<float> fadeSeconds) {
@@ -42,6 +55,7 @@ void Armature::Play(int index, Ref<Tracked> owner, std::function<void()> onEnd, 
     animationIndex_ = index;
     GetAnimator()->CrossFade(animations[index], fadeSeconds.value_or(crossFade));
     GetAnimator()->WhenEnded(owner, std::move(onEnd));
+    OnPlayed().Raise(*this, index);
 }
 
 void Armature::DrawOnCanvas(Batcher& batcher, const CanvasContext& context) {

@@ -23,6 +23,9 @@ public:
     /// `onEnd` is called when it has played through once, unless `owner` is gone or another was asked for by then.
     void Play(int index, Ref<Tracked> owner, std::function<void()> onEnd, std::optional<float> fadeSeconds = {});
 
+    /// Raised with the index of each animation that starts by number.
+    static Event<const Armature&, int>& OnPlayed();
+
     /// The one last asked for; -1 when that is not in `animations`.
     int AnimationIndex() const { return animationIndex_; }
     Ref<Animator> GetAnimator() const { return GetComponent<Animator>(); }

@@ -13,6 +13,10 @@ struct Master {
     float volume = 1;
 };
 
+struct Starts {
+    Event<const AudioClip&> started;
+};
+
 }  // namespace
 
 float AudioListener::Volume() {
@@ -46,6 +50,10 @@ std::vector<Ref<AudioSource>> AudioSource::PlayingLoops() {
 void AudioSource::AdvanceAll(float realSeconds) {
     Global<Speech>().Advance(realSeconds);
     Global<Roster<AudioSource>>().ForEachRunning([=](AudioSource& source) { source.Advance(realSeconds); });
+}
+
+Event<const AudioClip&>& AudioSource::OnStarted() {
+    return Global<Starts>().started;
 }
 
 void AudioSource::Play() {
@@ -96,8 +104,14 @@ void AudioSource::OnActivate() {
 void AudioSource::Advance(float seconds) {
     for (Playback& playback : playbacks_) {
         if (playback.paused) continue;
-        // A delay ends on the frame, so that the clock and the device start together.
-        playback.time = playback.time < 0 ? std::min(playback.time + seconds, 0.0f) : playback.time + seconds;
+        // A delay ends on the frame that reaches it, so that the clock and the device start together; what rounding
+        // leaves of it does not hold the sound back for another frame.
+        constexpr float kRoundingLeft = 1e-4f;
+        if (playback.time < 0) {
+            playback.time = playback.time + seconds > -kRoundingLeft ? 0 : playback.time + seconds;
+        } else {
+            playback.time += seconds;
+        }
         if (Repeats(playback) && playback.time > 0) playback.time = std::fmod(playback.time, playback.clip->Length());
     }
     TellDevice();
@@ -120,7 +134,9 @@ void AudioSource::TellDevice() {
         playback.voice->volume = Clamp01(volume * playback.volumeScale) * AudioListener::Volume();
         playback.voice->loop = Repeats(playback);
         playback.voice->paused = playback.paused;
-        if (starts) Global<AudioDevice>().Start(playback.clip->File(), playback.voice);
+        if (!starts) continue;
+        Global<AudioDevice>().Start(playback.clip->File(), playback.voice);
+        OnStarted().Raise(*playback.clip);
     }
 }
 

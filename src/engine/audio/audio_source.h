@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 
 namespace pavolia {
 
@@ -26,6 +27,8 @@ public:
     static std::vector<Ref<AudioSource>> PlayingLoops();
     /// The engine's step for all sources.
     static void AdvanceAll(float realSeconds);
+    /// Raised as a clip begins to be heard: after its delay, and after any wait for its turn to speak.
+    static Event<const AudioClip&>& OnStarted();
 
     /// Starts `clip` from its beginning, or goes on from where it was paused.
     void Play();

@@ -104,6 +104,7 @@ namespace {
 
 struct Tweens {
     std::vector<std::unique_ptr<TweenState>> all;
+    Event<const Tracked&, const std::string&> typingStarted;
 };
 
 std::vector<Tween> TweensOf(Ref<Tracked> target) {
@@ -198,6 +199,10 @@ Tween Custom(Ref<Tracked> target, float seconds, std::function<Apply(bool relati
 
 Tween DelayedCall(Ref<Tracked> owner, float seconds, std::function<void()> action) {
     return Custom(owner, seconds, nullptr).OnComplete(owner, std::move(action));
+}
+
+Event<const Tracked&, const std::string&>& OnTypingStarted() {
+    return Global<Tweens>().typingStarted;
 }
 
 void Kill(Ref<Tracked> target) {

@@ -133,11 +133,17 @@ Tween Tint(const Target& target, Color color, float seconds) {
 /// The first `fraction` of the letters of `text`, with the markup tags among them whole and closed.
 std::string Typed(const std::string& text, float fraction);
 
+/// Raised with the component and the whole text as a typing begins, after its delay.
+Event<const Tracked&, const std::string&>& OnTypingStarted();
+
 /// Types `text`, letter by letter, into any component with a `text`.
 template <class Target>
 Tween TypeText(const Target& target, std::string text, float seconds) {
     auto* label = &*target;
-    return Custom(label, seconds, [=](bool) -> Apply { return [=](float t) { label->text = Typed(text, t); }; });
+    return Custom(label, seconds, [=](bool) -> Apply {
+        OnTypingStarted().Raise(*label, text);
+        return [=](float t) { label->text = Typed(text, t); };
+    });
 }
 
 void Kill(Ref<Tracked> target);

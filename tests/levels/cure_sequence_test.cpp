@@ -1,0 +1,133 @@
+// The cure level's timed sequences: its story, the heroine's entrance with the tool bar, and her moans of pain.
+#include "level_sequence.h"
+#include "levels/scaffold/tool_level_view.h"
+#include "tools/drag/ui_tool_complete_check.h"
+
+namespace pavolia {
+namespace {
+
+constexpr const char* kPainful = "Sounds/LV5/painful";
+
+class CureSequenceTest : public LevelSequenceTest {};
+
+TEST_F(CureSequenceTest, TheStoryThenTheEntranceThenAMoanEveryTenSecondsUntilTheFifthTool) {
+    const double start = Open("Level5");
+    Watch({"Children", "Yard", "Zuli", "FirstBar", "Paper", "Needle", "HomeButton", "MoreGamesButton"});
+    ASSERT_EQ(lines.size(), 5u);
+    const auto taps = PlayLines(lines.size());
+    const double end = taps.back();
+    // The complaints before the first line, and each line's voice 0.3 s after the call, its text 0.2 s after.
+    std::vector<Cued> table{
+        {0, Cue::Sound, kRopeSwing},          {0.3, Cue::Anim, "Children 1"},  {1.3, Cue::Sound, "UI/swoosh"},
+        {1.8, Cue::Sound, "Vo/ahhh"},         {2.8, Cue::Sound, "Vo/painful"}, {3.8, Cue::Sound, "Vo/swollen"},
+        {5.1, Cue::Sound, lines[0].filePath}, {5.0, Cue::Text, lines[0].text},
+    };
+    const std::array animationOfLine{2, 0, 3, 4};
+    for (std::size_t line = 1; line < lines.size(); ++line) {
+        const double at = taps[line - 1] - start;
+        table.push_back({at + 0.3, Cue::Anim, fmt::format("Children {}", animationOfLine[line - 1])});
+        table.push_back({at + 0.5, Cue::Text, lines[line].text});
+        table.push_back({at + 0.6, Cue::Sound, lines[line].filePath});
+    }
+    // The friends go off and the yard fades as the heroine comes into the nurse's room.
+    const double out = end - start;
+    for (const Cued& row : std::vector<Cued>{{out, Cue::Move, "Children"},
+                                             {out + 0.5, Cue::Stop, "Children"},
+                                             {out, Cue::Fade, "Yard"},
+                                             {out + 0.5, Cue::Gone, "Yard"},
+                                             {out + 0.5, Cue::Gone, "Children"},
+                                             {out, Cue::Move, "Zuli"},
+                                             {out + 0.7, Cue::Stop, "Zuli"}}) {
+        table.push_back(row);
+    }
+    RunFor(4);
+    ExpectSequence(record, table, start, Frame(), start, end + 0.9);
+    table.clear();
+
+    // The tool bar comes in 1 s after her; the top buttons follow once its last icon has settled.
+    for (const Cued& row : std::vector<Cued>{{out + 1, Cue::Show, "FirstBar"},
+                                             {out + 1, Cue::Move, "Paper"},
+                                             {out + 1, Cue::Stop, "Paper"},
+                                             {out + 1, Cue::Move, "Needle"},
+                                             {out + 1, Cue::Stop, "Needle"},
+                                             {out + 1.4, Cue::Move, "FirstBar"},
+                                             {out + 1.8, Cue::Stop, "FirstBar"},
+                                             {out + 1.85, Cue::Move, "Paper"},
+                                             {out + 2.1, Cue::Stop, "Paper"},
+                                             {out + 2.25, Cue::Move, "Needle"},
+                                             {out + 2.5, Cue::Stop, "Needle"},
+                                             {out + 1.4, Cue::Sound, kRopeSwing},
+                                             {out + 2.85, Cue::Sound, kRopeSwing},
+                                             {out + 3.05, Cue::Sound, kRopeSwing},
+                                             {out + 2.95, Cue::Move, "HomeButton"},
+                                             {out + 3.15, Cue::Stop, "HomeButton"},
+                                             {out + 3.05, Cue::Move, "MoreGamesButton"},
+                                             {out + 3.25, Cue::Stop, "MoreGamesButton"}}) {
+        table.push_back(row);
+    }
+    for (int icon = 0; icon < 6; ++icon) table.push_back({out + 1.85 + icon * 0.1, Cue::Sound, "UI/button_common"});
+    // Each wait for a tween resumes the bar's routine on the frame after the tween's end, so this is held to two.
+    ExpectSequence(record, table, start, 2 * Frame(), end + 0.9, end + 4);
+
+    // The last tool is done 2 s before a moan would come, and the level is left later than that.
+    RunFor(44);
+    const auto view = Get<ToolLevelView>("GameView");
+    for (const auto& tool : view->tools) view->SetToolDone(tool->Object());
+    RunFor(20);
+    const std::vector<Cued> moans{
+        {10, Cue::Sound, kPainful}, {20, Cue::Sound, kPainful}, {30, Cue::Sound, kPainful}, {40, Cue::Sound, kPainful}};
+    ExpectSequence(record, moans, end, Frame());
+}
+
+TEST_F(CureSequenceTest, TheSecondBarSwapsInForTheIceBagAndOutAgainAsItCools) {
+    Open("Level5");
+    RunFor(0.5f);
+    Tap("SkipBtn");
+    RunFor(5);
+    Watch({"FirstBar", "SecondBar", "IceBags", "IceBag"});
+    Press(ScreenPoint("IceBag"));
+    Slide(ScreenPoint("Bump"), 0.5f);
+    ASSERT_TRUE(RunUntil([] { return Find("SecondBar")->IsActive(); }, 3));
+    const double opened = Time::Now();
+    Release();
+    RunFor(3);
+    // The tool bar goes out after 0.4 s, the second bar comes in after 1 s and the panel, put low in it at once,
+    // rises after 1.4 s.
+    ExpectSequence(record,
+                   {{0, Cue::Show, "SecondBar"},
+                    {0, Cue::Move, "IceBags"},
+                    {0, Cue::Stop, "IceBags"},
+                    {0.4, Cue::Sound, kRopeSwing},
+                    {0.4, Cue::Move, "FirstBar"},
+                    {0.8, Cue::Stop, "FirstBar"},
+                    {0.8, Cue::Hide, "FirstBar"},
+                    {1, Cue::Sound, kRopeSwing},
+                    {1, Cue::Move, "SecondBar"},
+                    {1.4, Cue::Stop, "SecondBar"},
+                    {1.4, Cue::Move, "IceBags"},
+                    {2.15, Cue::Stop, "IceBags"}},
+                   opened, Frame(), opened - Frame() / 2, opened + 3);
+
+    Tap("IceBag1");
+    Tap(ScreenPoint(Vec2(Find("SecondBar")->FindChild("CloseBtn")->Position())));
+    const double closed = Time::Now();
+    RunFor(6);
+    // The second bar goes out after 0.4 s and the tool bar comes back after 0.9 s, as the ice bag cools the bump
+    // for eight swings of half a second; the nurse speaks 0.5 s after.
+    ExpectSequence(record,
+                   {{0.4, Cue::Sound, kRopeSwing},
+                    {0.4, Cue::Move, "SecondBar"},
+                    {0.8, Cue::Stop, "SecondBar"},
+                    {0.8, Cue::Hide, "SecondBar"},
+                    {0, Cue::Show, "FirstBar"},
+                    {0.9, Cue::Sound, kRopeSwing},
+                    {0.9, Cue::Move, "FirstBar"},
+                    {1.3, Cue::Stop, "FirstBar"},
+                    {0, Cue::Sound, "Sounds/LV5/towel"},
+                    {0, Cue::Move, "IceBag"},
+                    {4.5, Cue::Sound, "Vo/68"}},
+                   closed, Frame(), closed - Frame() / 2, closed + 6);
+}
+
+}  // namespace
+}  // namespace pavolia
