@@ -3,6 +3,7 @@
 #include "core/sound_time_line_player.h"
 #include "core/unlock_manager.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/text.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
@@ -98,6 +99,20 @@ TEST_F(NavigationTest, TheBackKeyAsksOnceBeforeItQuits) {
         EXPECT_EQ(Find("Canvas")->GetComponentsInChildren<ConfirmPopUpController>().size(), 1u);
         Answer(yes ? "Yes" : "No");
         EXPECT_EQ(Application::ExitStatus().has_value(), yes);
+    }
+}
+
+TEST_F(NavigationTest, TheResetQuestionIsWrittenLargerThanTheQuitQuestion) {
+    const int plain = Instantiate("ConfirmPopUp")->GetComponent<ConfirmPopUpController>()->txtInfo->fontSize;
+    LoadScene("HomePage");
+    RunFor(6.5f);
+    const std::pair<std::function<void()>, int> questions[] = {{[] { Input::PostBack(); }, plain},
+                                                               {[this] { Tap("Reset"); }, plain + 5}};
+    for (const auto& [ask, size] : questions) {
+        ask();
+        Step(2);
+        EXPECT_EQ(ConfirmPopUpController::instance->txtInfo->fontSize, size);
+        Answer("No");
     }
 }
 
