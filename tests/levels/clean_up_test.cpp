@@ -47,6 +47,8 @@ protected:
 TEST_P(CleanUpTest, TheMessShrinksButStaysInSightUntilTheHoverThatClearsIt) {
     const Mess& param = GetParam();
     const float atFirst = ParticlesFor(2);
+    const int hovers = (mess->maxParticles - param.last) / 3;
+    const float dirt = Get<Slot>("TableDust")->color.a;
     Carry(param.tool, ScreenPoint(param.target));
     const Vec2 target = ScreenPoint(param.target);
     for (int move = 0; mess->maxParticles > param.last && move < 400; ++move) {
@@ -59,7 +61,8 @@ TEST_P(CleanUpTest, TheMessShrinksButStaysInSightUntilTheHoverThatClearsIt) {
     EXPECT_GE(atLast, param.fewest);
     EXPECT_LT(atLast, atFirst / 2);
     if (param.particles == "Dust") {
-        EXPECT_GE(Get<Slot>("TableDust")->color.a, 0.2f) << "the dirt on the table";
+        EXPECT_NEAR(Get<Slot>("TableDust")->color.a, dirt - 0.01f * hovers, 0.001f) << "the dirt on the table";
+        EXPECT_GE(Get<Slot>("TableDust")->color.a, 0.2f);
     }
 
     Carry(param.tool, ScreenPoint(param.target));
@@ -67,6 +70,9 @@ TEST_P(CleanUpTest, TheMessShrinksButStaysInSightUntilTheHoverThatClearsIt) {
     Release();
     RunFor(2);
     EXPECT_FALSE(mess->IsPlaying()) << "all of it has gone";
+    if (param.particles == "Dust") {
+        EXPECT_EQ(Get<Slot>("TableDust")->color, kClear);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Level3, CleanUpTest,

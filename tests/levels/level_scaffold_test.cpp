@@ -1,3 +1,4 @@
+#include "core/audio_manager.h"
 #include "core/loading.h"
 #include "core/unlock_manager.h"
 #include "engine/audio/audio_source.h"
@@ -10,6 +11,9 @@
 
 namespace pavolia {
 namespace {
+
+using testing::FloatNear;
+using testing::Optional;
 
 /// The clean-up level stands for all.
 class LevelScaffoldTest : public EngineTest {
@@ -89,6 +93,45 @@ TEST_F(LevelScaffoldTest, LeavingInTheMiddleOfAStepLeavesOnlyTheMusic) {
     Step();
     EXPECT_EQ(AudioSource::PlayingLoops().size(), 1u);
 }
+
+struct DoneDelays {
+    std::string level;
+    /// From the call: the sound of a tool done, then the tick on its icon.
+    float sound, stamp;
+};
+
+void PrintTo(const DoneDelays& level, std::ostream* out) {
+    *out << level.level;
+}
+
+class ToolDoneTest : public EngineTest, public testing::WithParamInterface<DoneDelays> {};
+
+TEST_P(ToolDoneTest, TheSoundAndTheTickComeAfterTheLevelsOwnDelays) {
+    LoadScene(GetParam().level);
+    RunFor(1);
+    Tap("SkipBtn");
+    RunFor(5);
+    const auto view = Get<ToolLevelView>("GameView");
+    const Ref<UIToolCompleteCheck> icon = view->tools.front();
+    const auto sounding = [] {
+        return std::ranges::count(AudioManager::Instance()->Object()->Children(), "UI/tool_done", &SceneObject::name);
+    };
+    ASSERT_EQ(sounding(), 0);
+
+    view->SetToolDone(icon->Object());
+    std::optional<float> heard, ticked;
+    for (float time = frameTime; time < 3 && !ticked; time += frameTime) {
+        Step();
+        if (!heard && sounding()) heard = time;
+        if (!ticked && icon->Complete()) ticked = time;
+    }
+    EXPECT_THAT(heard, Optional(FloatNear(GetParam().sound, frameTime)));
+    EXPECT_THAT(ticked, Optional(FloatNear(GetParam().stamp, frameTime)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ToolDoneTest,
+                         testing::Values(DoneDelays{"Level1", 1.5f, 1.8f}, DoneDelays{"Level3", 1.5f, 1.8f},
+                                         DoneDelays{"Level4", 2, 2}, DoneDelays{"Level5", 0.7f, 1}));
 
 }  // namespace
 }  // namespace pavolia
