@@ -136,6 +136,41 @@ TEST_F(FoodPopupsTest, DishesKeepTheirPicturesOnTheTable) {
     EXPECT_THAT(PicturesOf(view->cupcakeParent), Contains(chosen));
 }
 
+TEST_F(FoodPopupsTest, TheKnifeCutsElevenTimesThroughTheCucumberAndSixThroughTheTomatoHalfASecondApart) {
+    Open("MakeSaladPopup");
+    const std::pair<std::string, std::size_t> slicings[] = {{"Cucumber", 11}, {"Tomato", 6}};
+    for (const auto& [vegetable, cuts] : slicings) {
+        if (vegetable == "Tomato") Make({kSaladMoves[1]});
+        // The knife cuts as soon as it reaches the vegetable, so it is listened to from the moment it is picked up.
+        std::set<Ref<SceneObject>> sounds;
+        std::vector<float> heard;
+        float time = 0;
+        const auto listen = [&] {
+            for (const auto& sound : AudioManager::Instance()->Object()->Children()) {
+                if (sound->name == "Sounds/LV4/cut" && sounds.insert(sound).second) heard.push_back(time);
+            }
+            time += frameTime;
+        };
+        AwaitTurnOf("Knife");
+        const Vec2 from = ScreenPoint("Knife");
+        const Vec2 to = ScreenPoint(vegetable);
+        Press(from);
+        for (float along = 0; along < 1; along += frameTime) {
+            MoveTo(glm::mix(from, to, along));
+            listen();
+        }
+        Release();
+        while (time < 9) {
+            Step();
+            listen();
+        }
+        ASSERT_EQ(heard.size(), cuts) << vegetable;
+        for (std::size_t cut = 1; cut < cuts; ++cut) {
+            EXPECT_NEAR(heard[cut] - heard[cut - 1], 0.5f, frameTime + 0.001f) << vegetable << " " << cut;
+        }
+    }
+}
+
 TEST_F(FoodPopupsTest, ATapOnCloseAtTheOvensBellDoesNotLoseThePizza) {
     Open("MakePizzaPopup");
     Make(kPizzaMoves);
