@@ -12,7 +12,9 @@ namespace pavolia {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatNear;
 using testing::IsEmpty;
+using testing::Optional;
 
 class ToolBarTest : public StageTest {
 protected:
@@ -318,6 +320,20 @@ TEST_F(ToolBarTest, ADoneToolShakesInPlaceHoweverOftenItIsPressed) {
     ExpectHome();
     EXPECT_EQ(Find("Done")->LocalScale().x, 1);
     EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(ToolBarTest, TheDoneMarkComesASecondAfterTheToolIsDoneAndTakesSevenTenthsToGrow) {
+    towel->SendMessage("OnComplete");
+    std::optional<float> shown;
+    float settled = 0;
+    for (float time = frameTime; time < 3; time += frameTime) {
+        Step();
+        const float scale = Find("Done")->LocalScale().x;
+        if (!shown && scale > 0) shown = time;
+        if (scale != 1) settled = time + frameTime;
+    }
+    EXPECT_THAT(shown, Optional(FloatNear(1, frameTime + 0.001f)));
+    EXPECT_NEAR(settled, 1.7f, frameTime + 0.001f);
 }
 
 TEST_F(ToolBarTest, AClickToolNeverLeavesTheBar) {
