@@ -19,7 +19,9 @@ namespace pavolia {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::FloatNear;
 using ::testing::HasSubstr;
+using ::testing::Pair;
 
 class NavigationTest : public PagesTest {
 protected:
@@ -100,6 +102,28 @@ TEST_F(NavigationTest, TheBackKeyAsksOnceBeforeItQuits) {
         Answer(yes ? "Yes" : "No");
         EXPECT_EQ(Application::ExitStatus().has_value(), yes);
     }
+}
+
+TEST_F(NavigationTest, TheHomePagesIntroLetsPlayBePressedFiveSecondsAfterTheTitleSounds) {
+    LoadScene("HomePage");
+    ASSERT_TRUE(RunUntil([] { return Sounding("Sounds/Home/logo") > 0; }, 3));
+    const Vec3 privacy = Find("Privacy")->Position();
+    const std::pair<std::string, std::function<bool()>> cues[] = {
+        {"the parents' buttons slide in", [&] { return Find("Privacy")->Position() != privacy; }},
+        {"Play grows", [] { return Find("Play")->LocalScale().x > 0; }},
+        {"Play can be pressed", [] { return Get<Button>("Play")->IsEnabled(); }},
+    };
+    std::map<std::string, float> seen;
+    for (float time = 0; time < 8; time += frameTime) {
+        for (const auto& [cue, happened] : cues) {
+            if (!seen.contains(cue) && happened()) seen[cue] = time;
+        }
+        Step();
+    }
+    // Two frames go by before the buttons slide.
+    EXPECT_THAT(seen, ElementsAre(Pair("Play can be pressed", FloatNear(5, 3 * frameTime)),
+                                  Pair("Play grows", FloatNear(4.5f, 3 * frameTime)),
+                                  Pair("the parents' buttons slide in", FloatNear(3, 3 * frameTime))));
 }
 
 TEST_F(NavigationTest, TheResetQuestionIsWrittenLargerThanTheQuitQuestion) {
