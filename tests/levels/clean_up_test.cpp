@@ -1,6 +1,7 @@
 #include "engine/animation/particle_system.h"
 #include "engine/animation/slot.h"
 #include "support/stage_test.h"
+#include "tools/drag/ui_tool_complete_check.h"
 
 namespace pavolia {
 namespace {
@@ -78,6 +79,39 @@ TEST_P(CleanUpTest, TheMessShrinksButStaysInSightUntilTheHoverThatClearsIt) {
 INSTANTIATE_TEST_SUITE_P(Level3, CleanUpTest,
                          ::testing::Values(Mess{"Extinguisher", "Flames", "Fire", 13, 8},
                                            Mess{"Blower", "Dust", "Dust", 23, 4}));
+
+class FragranceTest : public StageTest {
+protected:
+    FragranceTest() {
+        LoadScene("Level3");
+        RunFor(1);
+        Tap("SkipBtn");
+        RunFor(5);
+    }
+};
+
+// A child may close the choices without picking one; the fragrance counts all the same.
+TEST_F(FragranceTest, TheBlowerMakesWayForTheFragranceWhichIsDoneWhenItsChoicesClose) {
+    ASSERT_FALSE(Find("Fragrance")->IsActive());
+    Carry("Blower", ScreenPoint("Dust"));
+    const Vec2 dust = ScreenPoint("Dust");
+    for (int move = 0; !Find("Fragrance")->IsActive() && move < 600; ++move) {
+        MoveTo(dust + Vec2(move % 2 ? 6 : -6, 0));
+    }
+    Release();
+    ASSERT_TRUE(Find("Fragrance")->IsActive());
+    EXPECT_FALSE(Find("Blower")->IsActive());
+    RunFor(2);
+
+    Carry("Fragrance", ScreenPoint("FragranceSpot"));
+    Release();
+    RunFor(1.5f);
+    ASSERT_TRUE(Find("SecondBar")->IsActive());
+    const auto fragrance = Get<UIToolCompleteCheck>("Fragrance");
+    EXPECT_FALSE(fragrance->Complete());
+    Tap(ScreenPoint(Vec2(Find("SecondBar")->FindChild("CloseBtn")->Position())));
+    EXPECT_TRUE(RunUntil([fragrance] { return fragrance->Complete(); }, 5));
+}
 
 }  // namespace
 }  // namespace pavolia
