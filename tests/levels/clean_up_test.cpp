@@ -1,6 +1,7 @@
 #include "engine/animation/particle_system.h"
 #include "engine/animation/slot.h"
 #include "support/stage_test.h"
+#include "tools/drag/ui_tool_complete_check.h"
 
 namespace pavolia {
 namespace {
@@ -47,6 +48,8 @@ protected:
 TEST_P(CleanUpTest, TheMessShrinksButStaysInSightUntilTheHoverThatClearsIt) {
     const Mess& param = GetParam();
     const float atFirst = ParticlesFor(2);
+    const int hovers = (mess->maxParticles - param.last) / 3;
+    const float dirt = Get<Slot>("TableDust")->color.a;
     Carry(param.tool, ScreenPoint(param.target));
     const Vec2 target = ScreenPoint(param.target);
     for (int move = 0; mess->maxParticles > param.last && move < 400; ++move) {
@@ -59,7 +62,8 @@ TEST_P(CleanUpTest, TheMessShrinksButStaysInSightUntilTheHoverThatClearsIt) {
     EXPECT_GE(atLast, param.fewest);
     EXPECT_LT(atLast, atFirst / 2);
     if (param.particles == "Dust") {
-        EXPECT_GE(Get<Slot>("TableDust")->color.a, 0.2f) << "the dirt on the table";
+        EXPECT_NEAR(Get<Slot>("TableDust")->color.a, dirt - 0.01f * hovers, 0.001f) << "the dirt on the table";
+        EXPECT_GE(Get<Slot>("TableDust")->color.a, 0.2f);
     }
 
     Carry(param.tool, ScreenPoint(param.target));
@@ -67,11 +71,47 @@ TEST_P(CleanUpTest, TheMessShrinksButStaysInSightUntilTheHoverThatClearsIt) {
     Release();
     RunFor(2);
     EXPECT_FALSE(mess->IsPlaying()) << "all of it has gone";
+    if (param.particles == "Dust") {
+        EXPECT_EQ(Get<Slot>("TableDust")->color, kClear);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Level3, CleanUpTest,
                          ::testing::Values(Mess{"Extinguisher", "Flames", "Fire", 13, 8},
                                            Mess{"Blower", "Dust", "Dust", 23, 4}));
+
+class FragranceTest : public StageTest {
+protected:
+    FragranceTest() {
+        LoadScene("Level3");
+        RunFor(1);
+        Tap("SkipBtn");
+        RunFor(5);
+    }
+};
+
+// A child may close the choices without picking one; the fragrance counts all the same.
+TEST_F(FragranceTest, TheBlowerMakesWayForTheFragranceWhichIsDoneWhenItsChoicesClose) {
+    ASSERT_FALSE(Find("Fragrance")->IsActive());
+    Carry("Blower", ScreenPoint("Dust"));
+    const Vec2 dust = ScreenPoint("Dust");
+    for (int move = 0; !Find("Fragrance")->IsActive() && move < 600; ++move) {
+        MoveTo(dust + Vec2(move % 2 ? 6 : -6, 0));
+    }
+    Release();
+    ASSERT_TRUE(Find("Fragrance")->IsActive());
+    EXPECT_FALSE(Find("Blower")->IsActive());
+    RunFor(2);
+
+    Carry("Fragrance", ScreenPoint("FragranceSpot"));
+    Release();
+    RunFor(1.5f);
+    ASSERT_TRUE(Find("SecondBar")->IsActive());
+    const auto fragrance = Get<UIToolCompleteCheck>("Fragrance");
+    EXPECT_FALSE(fragrance->Complete());
+    Tap(ScreenPoint(Vec2(Find("SecondBar")->FindChild("CloseBtn")->Position())));
+    EXPECT_TRUE(RunUntil([fragrance] { return fragrance->Complete(); }, 5));
+}
 
 }  // namespace
 }  // namespace pavolia

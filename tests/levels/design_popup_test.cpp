@@ -143,6 +143,32 @@ TEST_F(DesignPopupTest, TwentyStickersFitAndOneThrownAwayMakesRoom) {
     EXPECT_THAT(popup->stickerContainer->Child(19)->LocalScale(), IsAt(0.8, 0.8));
 }
 
+TEST_F(DesignPopupTest, AStickerOffTheCardGreysAndTremblesAndDroppedThereShrinksAway) {
+    Open(kMenu);
+    Choose("StickersTab", "Sticker_1");
+    const Ref<SceneObject> sticker = popup->stickerContainer->Child(0);
+    const auto picture = sticker->GetComponent<SpriteRenderer>();
+    Press(On(kNewSticker));
+    for (const auto& [to, stays] : {std::pair(Vec2(3.3f, 0), false), {kOnStroke, true}, {Vec2(3.3f, 0), false}}) {
+        Slide(On(to));
+        RunFor(0.3f);
+        MoveTo(On(to) + Vec2(1, 0));
+        EXPECT_EQ(picture->color, stays ? kWhite : Color(0.5f, 0.5f, 0.5f, 1)) << to.x;
+        const Vec3 scale = sticker->LocalScale();
+        if (stays) {
+            EXPECT_THAT(scale, IsAt(0.8, 0.8));
+        }
+        MoveTo(On(to));
+        EXPECT_EQ(sticker->LocalScale().x != scale.x, !stays) << "it trembles off the card";
+    }
+    Release();
+    RunFor(0.7f);
+    ASSERT_TRUE(sticker);
+    EXPECT_GT(sticker->LocalScale().x, 0);
+    RunFor(0.2f);
+    EXPECT_FALSE(sticker);
+}
+
 TEST_F(DesignPopupTest, OnlyAYesClearsAndNothingIsPaintedThroughTheQuestion) {
     Open(kMenu);
     Choose("ColorsTab", "Color_5");

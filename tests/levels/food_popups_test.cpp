@@ -3,6 +3,8 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "levels/make_food/make_food_game_view_controller.h"
 #include "levels/make_food/popups/food_pop_up.h"
+#include "levels/make_food/popups/make_cupcake_popup_controller.h"
+#include "levels/make_food/popups/make_pizza_popup_controller.h"
 #include "levels/make_food/popups/oven_skeleton.h"
 #include "support/stage_test.h"
 #include "tools/drag/ui_drag.h"
@@ -50,6 +52,28 @@ protected:
             AwaitTurnOf(tool);
             Drag(ScreenPoint(tool), ScreenPoint(target), 1);
         }
+    }
+
+    /// Drags a tool onto its target over a second, and follows what happens from the first frame for `seconds`.
+    void DragAndFollow(const Move& move, float seconds, const std::function<void(float time)>& follow) {
+        AwaitTurnOf(move.tool);
+        const Vec2 from = ScreenPoint(move.tool);
+        const Vec2 to = ScreenPoint(move.target);
+        Press(from);
+        float time = 0;
+        for (; time < 1; time += frameTime) {
+            MoveTo(glm::mix(from, to, time));
+            follow(time);
+        }
+        Release();
+        for (; time < seconds; time += frameTime) {
+            follow(time);
+            Step();
+        }
+    }
+
+    static bool IsSounding(const std::string& sound) {
+        return std::ranges::count(AudioManager::Instance()->Object()->Children(), sound, &SceneObject::name) > 0;
     }
 
     static bool IsLooping(const std::string& sound) {
@@ -134,6 +158,70 @@ TEST_F(FoodPopupsTest, DishesKeepTheirPicturesOnTheTable) {
     Tap("CloseButton");
     awaitTable();
     EXPECT_THAT(PicturesOf(view->cupcakeParent), Contains(chosen));
+}
+
+TEST_F(FoodPopupsTest, TheKnifeCutsElevenTimesThroughTheCucumberAndSixThroughTheTomatoHalfASecondApart) {
+    Open("MakeSaladPopup");
+    const std::pair<std::string, std::size_t> slicings[] = {{"Cucumber", 11}, {"Tomato", 6}};
+    for (const auto& [vegetable, cuts] : slicings) {
+        if (vegetable == "Tomato") Make({kSaladMoves[1]});
+        // The knife cuts as soon as it reaches the vegetable.
+        std::set<Ref<SceneObject>> sounds;
+        std::vector<float> heard;
+        DragAndFollow({"Knife", vegetable}, 9, [&](float time) {
+            for (const auto& sound : AudioManager::Instance()->Object()->Children()) {
+                if (sound->name == "Sounds/LV4/cut" && sounds.insert(sound).second) heard.push_back(time);
+            }
+        });
+        ASSERT_EQ(heard.size(), cuts) << vegetable;
+        for (std::size_t cut = 1; cut < cuts; ++cut) {
+            EXPECT_NEAR(heard[cut] - heard[cut - 1], 0.5f, frameTime + 0.001f) << vegetable << " " << cut;
+        }
+    }
+}
+
+TEST_F(FoodPopupsTest, TheOvenBakesForNineSecondsOfHummingAndGivesTheDishBackAfterTheBell) {
+    struct Cue {
+        std::string what;
+        std::function<bool()> happened;
+        float at;  ///< Seconds after the bell.
+    };
+    const auto bell = [] { return IsSounding("Sounds/LV4/ding"); };
+    const auto hum = [] { return IsLooping("ovenbake"); };
+
+    Open("MakePizzaPopup");
+    Make({kPizzaMoves[0]});
+    const Ref<SceneObject> pizza = SceneObject::FindComponent<MakePizzaPopupController>()->pizzaToolPizza;
+    const std::vector<Cue> pizzaCues{
+        {"landed", [] { return IsSounding("Vo/50"); }, -10},
+        {"the oven hums", hum, -9},
+        {"the bell", bell, 0},
+        {"handed back", [&] { return pizza->Parent() == view->pizzaParent; }, 1},
+        {"on the table", [this] { return !PicturesOf(view->pizzaParent).empty(); }, 2},
+    };
+    const auto follow = [this, bell](const Move& intoTheOven, const std::vector<Cue>& cues) {
+        std::map<std::string, float> seen;
+        DragAndFollow(intoTheOven, 15, [&](float time) {
+            for (const Cue& cue : cues) {
+                if (!seen.contains(cue.what) && cue.happened()) seen[cue.what] = time;
+            }
+        });
+        ASSERT_TRUE(seen.contains("the bell")) << intoTheOven.tool;
+        for (const Cue& cue : cues) {
+            ASSERT_TRUE(seen.contains(cue.what)) << intoTheOven.tool << ": " << cue.what;
+            EXPECT_NEAR(seen[cue.what] - seen["the bell"], cue.at, frameTime + 0.001f)
+                << intoTheOven.tool << ": " << cue.what;
+        }
+    };
+    follow(kPizzaMoves[1], pizzaCues);
+    ASSERT_TRUE(RunUntil([this] { return !popUp; }));
+
+    Open("MakeCupcakePopup");
+    Make({kCupcakeMoves[0]});
+    const Ref<SceneObject> creams = SceneObject::FindComponent<MakeCupcakePopupController>()->creamIcons;
+    follow(kCupcakeMoves[1], {{"the oven hums", hum, -9},
+                              {"the bell", bell, 0},
+                              {"the creams", [creams] { return creams->IsActiveInHierarchy(); }, 1.5f}});
 }
 
 TEST_F(FoodPopupsTest, ATapOnCloseAtTheOvensBellDoesNotLoseThePizza) {

@@ -1,3 +1,4 @@
+#include "core/audio_manager.h"
 #include "core/loading.h"
 #include "core/unlock_manager.h"
 #include "engine/audio/audio_source.h"
@@ -10,6 +11,9 @@
 
 namespace pavolia {
 namespace {
+
+using testing::FloatNear;
+using testing::Optional;
 
 /// The clean-up level stands for all.
 class LevelScaffoldTest : public EngineTest {
@@ -89,6 +93,81 @@ TEST_F(LevelScaffoldTest, LeavingInTheMiddleOfAStepLeavesOnlyTheMusic) {
     Step();
     EXPECT_EQ(AudioSource::PlayingLoops().size(), 1u);
 }
+
+struct DoneDelays {
+    std::string level;
+    /// From the call: the sound of a tool done, then the tick on its icon.
+    float sound, stamp;
+};
+
+void PrintTo(const DoneDelays& level, std::ostream* out) {
+    *out << level.level;
+}
+
+class ToolDoneTest : public EngineTest, public testing::WithParamInterface<DoneDelays> {};
+
+TEST_P(ToolDoneTest, TheSoundAndTheTickComeAfterTheLevelsOwnDelays) {
+    LoadScene(GetParam().level);
+    RunFor(1);
+    Tap("SkipBtn");
+    RunFor(5);
+    const auto view = Get<ToolLevelView>("GameView");
+    const Ref<UIToolCompleteCheck> icon = view->tools.front();
+    const auto sounding = [] {
+        return std::ranges::count(AudioManager::Instance()->Object()->Children(), "UI/tool_done", &SceneObject::name);
+    };
+    ASSERT_EQ(sounding(), 0);
+
+    view->SetToolDone(icon->Object());
+    std::optional<float> heard, ticked;
+    for (float time = frameTime; time < 3 && !ticked; time += frameTime) {
+        Step();
+        if (!heard && sounding()) heard = time;
+        if (!ticked && icon->Complete()) ticked = time;
+    }
+    EXPECT_THAT(heard, Optional(FloatNear(GetParam().sound, frameTime)));
+    EXPECT_THAT(ticked, Optional(FloatNear(GetParam().stamp, frameTime)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ToolDoneTest,
+                         testing::Values(DoneDelays{"Level1", 1.5f, 1.8f}, DoneDelays{"Level3", 1.5f, 1.8f},
+                                         DoneDelays{"Level4", 2, 2}, DoneDelays{"Level5", 0.7f, 1}));
+
+struct Celebration {
+    std::string level;
+    /// From the sound of the level done: until the way to the map begins, and then until it is seen.
+    float untilLoading, untilShown;
+};
+
+void PrintTo(const Celebration& level, std::ostream* out) {
+    *out << level.level;
+}
+
+class LevelCompleteTest : public EngineTest, public testing::WithParamInterface<Celebration> {};
+
+TEST_P(LevelCompleteTest, TheLevelIsCelebratedForItsOwnTimeBeforeTheWayToTheMap) {
+    LoadScene(GetParam().level);
+    RunFor(1);
+    ASSERT_FALSE(Loading::current);
+    LevelPageManager::Current()->SetLevelComplete();
+    std::optional<float> loading, shown;
+    const auto cheered = [] {
+        return std::ranges::count(AudioManager::Instance()->Object()->Children(), "UI/all_done", &SceneObject::name);
+    };
+    ASSERT_TRUE(cheered());
+    for (float time = frameTime; time < 4 && !shown; time += frameTime) {
+        Step();
+        if (!loading && Loading::current) loading = time;
+        if (!shown && Loading::current && Loading::current->transitionAnim->IsActive()) shown = time;
+    }
+    EXPECT_THAT(loading, Optional(FloatNear(GetParam().untilLoading, frameTime + 0.001f)));
+    EXPECT_THAT(shown, Optional(FloatNear(GetParam().untilLoading + GetParam().untilShown, frameTime + 0.001f)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelCompleteTest,
+                         testing::Values(Celebration{"Level1", 1, 0.5f}, Celebration{"Level2", 1, 0.5f},
+                                         Celebration{"Level3", 1, 0.5f}, Celebration{"Level4", 1, 0.5f},
+                                         Celebration{"Level5", 1, 0.5f}, Celebration{"Level6", 2, 0}));
 
 }  // namespace
 }  // namespace pavolia

@@ -132,6 +132,22 @@ TEST_F(MakeUpTest, ABottleHeldWhileAnotherGoesBackCanStillBePoured) {
     EXPECT_EQ(Get<DisplaySpriteFrames>("Second")->displayIndex, 8);
 }
 
+TEST_F(MakeUpTest, AfterThreeBottlesTheOthersStayOnTheShelf) {
+    StartAndSkipStory();
+    OpenGrotto();
+    for (const char* bottle : {"Red", "Yellow", "Blue"}) {
+        Carry(bottle, "BowlCenter");
+        RunFor(7);
+    }
+    const Vec3 shelf = Find("Pink")->Position();
+    Press(ScreenPoint("Pink"));
+    Slide(ScreenPoint("BowlCenter"), 0.6f);
+    EXPECT_EQ(Find("Pink")->Position(), shelf);
+    Release();
+    RunFor(1);
+    EXPECT_EQ(Get<DisplaySpriteFrames>("Third")->displayIndex, 5) << "the third slot keeps the blue";
+}
+
 TEST_F(MakeUpTest, ARecipeDrawnByLotTakesOnlyItsOwnBottles) {
     StartAndSkipStory();
     const auto popup = OpenGrotto();

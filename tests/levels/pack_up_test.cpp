@@ -36,6 +36,7 @@ TEST_F(PackUpTest, EachItemCountsOnceAndTakesItsOwnCardAway) {
     EXPECT_TRUE(Logged("OnClickNone"));
     EXPECT_EQ(Count(), "0");
 
+    EXPECT_EQ(Get<Text>("Total")->text, std::to_string(Find("Cards")->ChildCount())) << "one for each card";
     for (const char* item : {"Book", "Book", "Crayons"}) Tap(item);
     RunFor(1);
     EXPECT_EQ(Count(), "2");

@@ -63,6 +63,22 @@ TEST_F(FoamTest, SoapLathersAndTheBrushRinses) {
     EXPECT_THAT(Find("Foam")->Children(), IsEmpty());
 }
 
+TEST_F(FoamTest, FoamIsLaidOnlyNearerThanTheGridSpacing) {
+    StartWithBar("FoamTool", "FoamCleanTool");
+    const auto soap = Get<FoamTool>("Soap");
+    // The first point is at (-1.8, 0), the next 0.4 to its right.
+    const std::pair<Vec2, bool> touches[] = {{{-1.8f, 0.4f}, false},
+                                             {{-1.8f, -0.45f}, false},
+                                             {{-2.2f, 0}, false},
+                                             {{-1.8f, 0.39f}, true},
+                                             {{-2.19f, 0}, true}};
+    for (const auto& [point, lays] : touches) {
+        soap->AddFoam(Vec3(point, 0));
+        EXPECT_EQ(soap->foamCount(), lays ? 1 : 0) << point.x << ", " << point.y;
+        soap->ResetStatus();
+    }
+}
+
 TEST_F(FoamTest, TheGroupFormsAreQuietAndAResetDoesNotCompleteAgain) {
     StartWithBar("FoamGroupTool", "FoamCleanGroupTool");
     Rub("Soap", 3);

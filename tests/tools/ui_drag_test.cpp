@@ -1,4 +1,5 @@
 #include "core/audio_manager.h"
+#include "engine/animation/particle_system.h"
 #include "engine/canvas/button.h"
 #include "support/stage_test.h"
 #include "tools/drag/collision_trigger_tool.h"
@@ -11,7 +12,9 @@ namespace pavolia {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatNear;
 using testing::IsEmpty;
+using testing::Optional;
 
 class ToolBarTest : public StageTest {
 protected:
@@ -192,10 +195,17 @@ TEST_F(ToolBarTest, TargetsAreOnOnlyDuringTheDragAndCountedOffOnce) {
     RunFor(0.6f);
     EXPECT_FALSE(jam->IsEnabled());
 
-    Carry("Towel", At(1, 1));
-    Slide(At(1, -2));
-    EXPECT_THAT(TakeHeard(), ElementsAre("hover"));
-    EXPECT_EQ(tool->currentCollider(), jam);
+    // Once for each drag: the next one reports again.
+    for (int trip = 0; trip < 2; ++trip) {
+        Carry("Towel", At(1, 1));
+        Slide(At(1, -2));
+        EXPECT_THAT(TakeHeard(), ElementsAre("hover")) << "trip " << trip;
+        EXPECT_EQ(tool->currentCollider(), jam);
+        if (trip == 0) {
+            Release();
+            RunFor(0.6f);
+        }
+    }
 
     tool->RemoveCurrentCollider(finish, false);
     tool->RemoveCurrentCollider(finish, false);
@@ -207,6 +217,19 @@ TEST_F(ToolBarTest, TargetsAreOnOnlyDuringTheDragAndCountedOffOnce) {
     EXPECT_THAT(heard, IsEmpty());
     tool->RemoveTargetCollider(Get<Collider2D>("Mud"), finish, true);
     EXPECT_THAT(heard, ElementsAre("finished"));
+}
+
+TEST_F(ToolBarTest, TheHoverSparkleShowsOnlyOverATargetThatRemains) {
+    tool->hoverParticle =
+        Build("- {name: Sparkle, components: {ParticleSystem: {loop: true}}}")->GetComponent<ParticleSystem>();
+    Carry("Towel", At(1, 1));
+    const std::pair<Vec2, bool> path[] = {{{1, 1}, true}, {{-2, 0}, false}, {{1, -2}, true}, {{-2, -3}, false}};
+    for (const auto& [point, sparkles] : path) {
+        Slide(At(point.x, point.y));
+        RunFor(0.5f);
+        MoveTo(At(point.x, point.y) + Vec2(1, 0));
+        EXPECT_EQ(tool->hoverParticle->IsEmitting(), sparkles) << point.x << ", " << point.y;
+    }
 }
 
 TEST_F(ToolBarTest, AToolThatCatchesUpWithARestingFingerHoversOnce) {
@@ -297,6 +320,20 @@ TEST_F(ToolBarTest, ADoneToolShakesInPlaceHoweverOftenItIsPressed) {
     ExpectHome();
     EXPECT_EQ(Find("Done")->LocalScale().x, 1);
     EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(ToolBarTest, TheDoneMarkComesASecondAfterTheToolIsDoneAndTakesSevenTenthsToGrow) {
+    towel->SendMessage("OnComplete");
+    std::optional<float> shown;
+    float settled = 0;
+    for (float time = frameTime; time < 3; time += frameTime) {
+        Step();
+        const float scale = Find("Done")->LocalScale().x;
+        if (!shown && scale > 0) shown = time;
+        if (scale != 1) settled = time + frameTime;
+    }
+    EXPECT_THAT(shown, Optional(FloatNear(1, frameTime + 0.001f)));
+    EXPECT_NEAR(settled, 1.7f, frameTime + 0.001f);
 }
 
 TEST_F(ToolBarTest, AClickToolNeverLeavesTheBar) {

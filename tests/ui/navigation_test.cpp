@@ -3,6 +3,7 @@
 #include "core/sound_time_line_player.h"
 #include "core/unlock_manager.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/text.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
@@ -18,7 +19,9 @@ namespace pavolia {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::FloatNear;
 using ::testing::HasSubstr;
+using ::testing::Pair;
 
 class NavigationTest : public PagesTest {
 protected:
@@ -98,6 +101,42 @@ TEST_F(NavigationTest, TheBackKeyAsksOnceBeforeItQuits) {
         EXPECT_EQ(Find("Canvas")->GetComponentsInChildren<ConfirmPopUpController>().size(), 1u);
         Answer(yes ? "Yes" : "No");
         EXPECT_EQ(Application::ExitStatus().has_value(), yes);
+    }
+}
+
+TEST_F(NavigationTest, TheHomePagesIntroLetsPlayBePressedFiveSecondsAfterTheTitleSounds) {
+    LoadScene("HomePage");
+    ASSERT_TRUE(RunUntil([] { return Sounding("Sounds/Home/logo") > 0; }, 3));
+    const Vec3 privacy = Find("Privacy")->Position();
+    const std::pair<std::string, std::function<bool()>> cues[] = {
+        {"the parents' buttons slide in", [&] { return Find("Privacy")->Position() != privacy; }},
+        {"Play grows", [] { return Find("Play")->LocalScale().x > 0; }},
+        {"Play can be pressed", [] { return Get<Button>("Play")->IsEnabled(); }},
+    };
+    std::map<std::string, float> seen;
+    for (float time = 0; time < 8; time += frameTime) {
+        for (const auto& [cue, happened] : cues) {
+            if (!seen.contains(cue) && happened()) seen[cue] = time;
+        }
+        Step();
+    }
+    // Two frames go by before the buttons slide.
+    EXPECT_THAT(seen, ElementsAre(Pair("Play can be pressed", FloatNear(5, 3 * frameTime)),
+                                  Pair("Play grows", FloatNear(4.5f, 3 * frameTime)),
+                                  Pair("the parents' buttons slide in", FloatNear(3, 3 * frameTime))));
+}
+
+TEST_F(NavigationTest, TheResetQuestionIsWrittenLargerThanTheQuitQuestion) {
+    const int plain = Instantiate("ConfirmPopUp")->GetComponent<ConfirmPopUpController>()->txtInfo->fontSize;
+    LoadScene("HomePage");
+    RunFor(6.5f);
+    const std::pair<std::function<void()>, int> questions[] = {{[] { Input::PostBack(); }, plain},
+                                                               {[this] { Tap("Reset"); }, plain + 5}};
+    for (const auto& [ask, size] : questions) {
+        ask();
+        Step(2);
+        EXPECT_EQ(ConfirmPopUpController::instance->txtInfo->fontSize, size);
+        Answer("No");
     }
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/type.h"
 #include "pages_fixture.h"
@@ -64,6 +66,31 @@ TEST_F(PageManagerTest, PraisesEveryThirdStep) {
     EXPECT_THAT(praised, ElementsAre(1, 4, 7));
     page->ResetSoundRandCount();
     EXPECT_TRUE(Speaks(page, &GamePageManager::PlayRandomSound));
+}
+
+TEST_F(PageManagerTest, TwoPraisesInARowAreNeverTheSame) {
+    const auto page = BuildPage("{}");
+    // The voices are told apart by how long they last.
+    std::vector<float> lengths;
+    for (const std::string& path : page->sounds) lengths.push_back(LoadSound(path)->Length());
+    for (std::size_t a = 0; a < lengths.size(); ++a) {
+        for (std::size_t b = 0; b < a; ++b) ASSERT_GT(std::abs(lengths[a] - lengths[b]), 3 * frameTime);
+    }
+    const auto voiceOf = [&](float heard) {
+        return std::ranges::min_element(lengths, {}, [&](float length) { return std::abs(length - heard); }) -
+               lengths.begin();
+    };
+
+    std::vector<std::ptrdiff_t> voices;
+    for (int praise = 0; praise < 30; ++praise) {
+        ASSERT_TRUE(Speaks(page, &GamePageManager::PlayRandomSoundImmediately));
+        float heard = 0;
+        for (; page->GetComponent<AudioSource>()->IsPlaying(); heard += frameTime) Step();
+        voices.push_back(voiceOf(heard));
+        ASSERT_NEAR(heard, lengths[voices.back()], 2 * frameTime);
+    }
+    EXPECT_EQ(std::ranges::adjacent_find(voices), voices.end()) << testing::PrintToString(voices);
+    EXPECT_EQ(std::set(voices.begin(), voices.end()).size(), lengths.size()) << "each of them is heard";
 }
 
 TEST_F(PageManagerTest, CopesWithOnePraiseOrNone) {

@@ -19,6 +19,8 @@ namespace pavolia {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::FloatNear;
+using ::testing::Optional;
 
 class ChecklistPage : public GamePageManager {
 public:
@@ -139,15 +141,33 @@ TEST_F(PopUpTest, TheRateFollowUpResetsTheCountOrRates) {
     }
 }
 
-TEST_F(PopUpTest, TheChecklistShowsThePagesStepsAndTicksTheMarkedOnes) {
-    Build(R"([{name: Page, components: {ChecklistPage: {STEP_1: true, STEP_3: true, checklist: [
+TEST_F(PopUpTest, TheChecklistShowsThePagesStepsAndTicksTheMarkedOnesInTurn) {
+    Build(R"([{name: Page, components: {ChecklistPage: {STEP_1: true, STEP_3: true, STEP_4: true, checklist: [
         {picture: UI/star, words: One}, {picture: UI/tick, words: Two}, {picture: UI/hand, words: Three}]}}}])");
     const auto popUp = BasePopUp::Show<CheckListPopup>(kChecklistPopup, canvas);
-    RunFor(3);
-    EXPECT_TRUE(popUp->bg->sprite);
-    EXPECT_EQ(popUp->step1->Object()->LocalScale().x, 1);
-    EXPECT_EQ(popUp->step2->Object()->LocalScale().x, 0);
+    const Ref<Image> ticks[] = {popUp->step1, popUp->step2, popUp->step3, popUp->step4, popUp->step5};
+    std::optional<float> shown;
+    std::array<std::optional<float>, std::size(ticks)> ticked;
+    popUp->onShowEvent.Add(canvas, [&] { shown = 0; });
+    for (int frame = 0; frame < 3 / frameTime; ++frame) {
+        Step();
+        if (!shown) continue;
+        *shown += frameTime;
+        for (std::size_t i = 0; i < ticked.size(); ++i) {
+            if (!ticked[i] && ticks[i]->Object()->LocalScale().x > 0) ticked[i] = *shown;
+        }
+    }
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(ticked[0]);
+    std::vector<std::optional<float>> after;
+    for (const auto& time : ticked) after.push_back(time ? std::optional(*time - *ticked[0]) : std::nullopt);
+    // A pencil stroke after the one before.
+    const float frame = frameTime + 0.001f;
+    EXPECT_THAT(after, ElementsAre(Optional(0.0f), std::nullopt, Optional(FloatNear(0.15f, frame)),
+                                   Optional(FloatNear(0.30f, frame)), std::nullopt));
     EXPECT_EQ(popUp->step3->Object()->LocalScale().x, 1);
+
+    EXPECT_TRUE(popUp->bg->sprite);
     EXPECT_EQ(Find("Line3")->GetComponentInChildren<Text>()->text, "Three");
     EXPECT_EQ(Find("Line3")->FindChild("Picture")->GetComponent<Image>()->sprite->name, "hand");
     EXPECT_FALSE(Find("Line4")->IsActive());

@@ -1,5 +1,6 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/system/clock.h"
 #include "pages_fixture.h"
 #include "ui/widgets/audio_helper.h"
 #include "ui/widgets/bottom_text.h"
@@ -34,6 +35,27 @@ TEST_F(SubtitleTest, ALineIsTypedAndEndsWithItsVoiceEvenWhenMuted) {
     EXPECT_EQ(ended, 0);
     RunFor(0.2f);
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(SubtitleTest, TheWordsAreTypedEvenlyFromAFifthOfASecondUntilTheVoiceEnds) {
+    // Long enough for each letter to take about a frame.
+    std::string words;
+    for (int i = 0; i < 10; ++i) words += "Hello there ";
+    const auto all = static_cast<float>(words.size());
+    const double said = Time::Now();
+    const float length = helper->PlaySoundEffectWithText(kVoice, words, true, witness, {});
+    const float typing = length - 0.2f;
+    const auto since = [said] { return static_cast<float>(Time::Now() - said); };
+    const auto letters = [this] { return static_cast<float>(bar->bottomText->text.size()); };
+
+    RunFor(0.2f - frameTime);
+    EXPECT_EQ(letters(), 0);
+    for (const float share : {0.25f, 0.5f, 0.75f}) {
+        RunFor(0.2f + share * typing - since());
+        EXPECT_NEAR(letters(), share * all, 2) << share;
+    }
+    ASSERT_TRUE(RunUntil([&] { return letters() == all; }));
+    EXPECT_NEAR(since(), length, 2 * frameTime) << "the last letter comes with the end of the voice";
 }
 
 TEST_F(SubtitleTest, TheHeadComesInOnTheSpeakersSide) {
