@@ -59,6 +59,10 @@ std::optional<Bitmap> DecodePng(std::span<const std::uint8_t> file, std::string&
     spng_ihdr header{};
     int code = spng_set_png_buffer(png.get(), file.data(), file.size());
     if (code == 0) code = spng_get_ihdr(png.get(), &header);
+    if (code == SPNG_EUSER_WIDTH || code == SPNG_EUSER_HEIGHT) {
+        error = fmt::format("it is larger than the game can use, over {} pixels on a side", Bitmap::kLargestSide);
+        return std::nullopt;
+    }
     if (code != 0) {
         error = PngError(code);
         return std::nullopt;
