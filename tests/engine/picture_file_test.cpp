@@ -293,8 +293,10 @@ TEST(PictureFileTest, DamagedAndOutsizedFilesAreRefusedWithAReason) {
         {"a PNG cut short", Bytes(png.begin(), png.end() - 20), "PNG is damaged"},
         {"a JPEG cut short",
          [] {
-             const Bytes jpeg = Jpeg({JCS_YCbCr});
-             return Bytes(jpeg.begin(), jpeg.begin() + jpeg.size() * 2 / 3);
+             // Its tables whole, and a few bytes of its pixels.
+             const Bytes jpeg = Jpeg({JCS_YCbCr}, 64, 64);
+             constexpr std::uint8_t kStartOfScan[] = {0xff, 0xda};
+             return Bytes(jpeg.begin(), std::ranges::search(jpeg, kStartOfScan).end() + 20);
          }(),
          "JPEG is damaged"},
         {"a PNG too wide", Header({kGrey, 8}, Bitmap::kLargestSide + 1, 1), "larger than the game can use"},
