@@ -4,16 +4,6 @@
 #include "engine/system/log.h"
 
 namespace pavolia {
-namespace {
-
-/// Where each picture's file is, found before the work starts: the work may outlive the engine.
-std::vector<std::optional<std::string>> FilesOf(const std::vector<std::string>& paths) {
-    std::vector<std::optional<std::string>> files;
-    for (const std::string& path : paths) files.push_back(Texture::FileOf(path));
-    return files;
-}
-
-}  // namespace
 
 Routine LoadInBackground(std::string path, Shared<Texture>& result) {
     const auto held = Resources::Held<Texture>(path);
@@ -39,23 +29,26 @@ Routine LoadInBackground(std::string path, Shared<Sprite>& result) {
 Routine LoadAllInBackground(std::string folder, std::vector<Shared<Sprite>>& result, float seconds) {
     const std::vector<std::string> paths = Sprite::PathsIn(folder);
     std::vector<Shared<Texture>> textures;
-    for (const std::string& path : paths) textures.push_back(Resources::Held<Texture>(path));
+    std::vector<std::optional<std::string>> files;
+    for (const std::string& path : paths) {
+        textures.push_back(Resources::Held<Texture>(path));
+        // The work holds no texture that the graphics card has, for it may be the last to let go of it.
+        files.push_back(textures.back() ? std::nullopt : Texture::FileOf(path));
+    }
     // One thread for the lot leaves the other cores to the frame.
-    auto decoding = InBackground([paths, textures, files = FilesOf(paths)]() mutable {
-        for (std::size_t i = 0; i < paths.size(); ++i) {
-            if (!textures[i]) textures[i] = Texture::LoadFile(paths[i], files[i]);
-        }
-        return textures;
+    auto decoding = InBackground([paths, files] {
+        std::vector<Shared<Texture>> decoded;
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            decoded.push_back(files[i] ? Texture::LoadFile(paths[i], files[i]) : nullptr);
+        return decoded;
     });
     co_await Wait(seconds);
-    co_await UntilSettled(decoding);
-    if (auto decoded = decoding.Take()) {
-        textures = std::move(*decoded);
-    } else {
-        LogError("{}", TookTooLong(fmt::format("The pictures of '{}'", folder)));
-    }
+    if (!decoding.IsSettled()) co_await UntilSettled(decoding);
+    const std::optional<std::vector<Shared<Texture>>> decoded = decoding.Take();
+    if (!decoded) LogError("{}", TookTooLong(fmt::format("The pictures of '{}'", folder)));
     result.clear();
     for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (!textures[i] && decoded) textures[i] = (*decoded)[i];
         const Shared<Texture> texture = Resources::Adopt(paths[i], textures[i]);
         if (auto sprite = texture ? Resources::Load<Sprite>(paths[i]) : nullptr) result.push_back(std::move(sprite));
     }
