@@ -101,6 +101,10 @@ bool HasInvertedInks(std::span<const std::uint8_t> file) {
     for (std::size_t at = 2; at + 4 <= file.size() && file[at] == kMarker;) {
         const std::uint8_t kind = file[at + 1];
         if (kind == kStartOfScan) return false;
+        if (kind == kMarker) {  // a byte that fills the gap before the next marker
+            ++at;
+            continue;
+        }
         const std::size_t length = std::size_t{file[at + 2]} << 8 | file[at + 3];
         if (kind == kAdobe && at + 4 + kAdobeName.size() <= file.size() &&
             std::ranges::equal(file.subspan(at + 4, kAdobeName.size()), kAdobeName)) {
