@@ -22,6 +22,7 @@ int Play(const Flags& flags) {
         .screenSize = window.Viewport().Size(),
         .seed = std::random_device()(),
         .openSoundDevice = true,
+        .stepsItsClock = false,
         .openUrl = Window::OpenLink,
     });
     Display::Prepare();

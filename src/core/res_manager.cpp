@@ -68,6 +68,9 @@ std::string CutAtlas(const std::string& xml, const Shared<Texture>& texture, Ass
         const auto rect = FrameRect(frame, texture->Size());
         if (name.empty() || !rect) return fmt::format("the frame '{}' needs a name and a place in the picture", name);
         std::ranges::replace(name, '/', '_');
+        if (sprites.contains(name)) {
+            LogWarning("The atlas {} names the frame '{}' more than once; the last one is kept", asset.url, name);
+        }
         sprites[name] = Sprite::Create(texture, *rect);
         sprites[name]->name = name;
     }

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/system/background.h"
-
 namespace pavolia {
 namespace {
 
@@ -27,8 +25,9 @@ PictureRead ReadPicture(const std::string& path, bool readable, FileForms forms)
     StoredFile file = ReadEitherForm(path, forms);
     if (!file.error.empty()) return {nullptr, file.error};
     if (file.isReversed) std::ranges::reverse(file.bytes);
-    auto texture = Texture::Decode(file.bytes, readable);
-    if (!texture) return {nullptr, fmt::format("{} is not a PNG or JPEG picture", path)};
+    std::string error;
+    auto texture = Texture::Decode(file.bytes, readable, &error);
+    if (!texture) return {nullptr, fmt::format("{} is refused: {}", path, error)};
     texture->name = path.substr(path.rfind('/') + 1);
     return {std::move(texture), ""};
 }
@@ -36,12 +35,13 @@ PictureRead ReadPicture(const std::string& path, bool readable, FileForms forms)
 }  // namespace
 
 StreamingRead<PictureRead> ReadStreamingPicture(const std::string& url, bool readable, FileForms forms) {
-    return StreamingRead(InBackground(std::bind_front(ReadPicture, Content::StreamingDir() + url, readable, forms)));
+    std::string path = Content::StreamingDir() + url;
+    return {InBackground(std::bind_front(ReadPicture, path, readable, forms)), std::move(path)};
 }
 
 StreamingRead<FileRead> ReadStreamingText(const std::string& url, FileForms forms) {
-    return StreamingRead(InBackground(
-        [path = Content::StreamingDir() + url, forms]() -> FileRead { return ReadEitherForm(path, forms); }));
+    std::string path = Content::StreamingDir() + url;
+    return {InBackground([path, forms]() -> FileRead { return ReadEitherForm(path, forms); }), std::move(path)};
 }
 
 }  // namespace pavolia

@@ -5,13 +5,13 @@
 //   if (!read.texture) LogError("{}", read.error);
 #pragma once
 
-#include <future>
 #include <string>
 
 #include "engine/assets/content.h"
 #include "engine/assets/resources.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/routine.h"
+#include "engine/system/background.h"
 
 namespace pavolia {
 
@@ -25,18 +25,25 @@ struct PictureRead {
 /// A streaming picture may also be stored under its path plus ".txt", with its bytes in reverse order.
 enum class FileForms { Plain, PlainThenReversed, ReversedThenPlain };
 
-/// A read in progress, to be awaited once.
+/// A read in progress, to be awaited once. One that is given up fails with an error that names the file.
 template <class Outcome>
 class [[nodiscard]] StreamingRead {
 public:
-    explicit StreamingRead(std::future<Outcome> outcome) : outcome_(std::move(outcome)) {}
+    StreamingRead(Background<Outcome> outcome, std::string path)
+        : outcome_(std::move(outcome)), path_(std::move(path)) {}
 
     bool await_ready() const { return false; }
-    void await_suspend(Routine::Coroutine waiting) const { NextFrame().await_suspend(waiting); }
-    Outcome await_resume() { return outcome_.get(); }
+    void await_suspend(Routine::Coroutine waiting) const { UntilSettled(outcome_).await_suspend(waiting); }
+    Outcome await_resume() {
+        if (std::optional<Outcome> outcome = outcome_.Take()) return std::move(*outcome);
+        Outcome late{};
+        late.error = TookTooLong(path_);
+        return late;
+    }
 
 private:
-    std::future<Outcome> outcome_;
+    Background<Outcome> outcome_;
+    std::string path_;
 };
 
 /// `url` is a PNG or JPEG file under the streaming folder.

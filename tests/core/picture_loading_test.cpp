@@ -66,6 +66,18 @@ TEST_F(ResManagerTest, ReadsThePreferredFormAndFallsBackOnTheOther) {
     }
 }
 
+TEST_F(ResManagerTest, AnAtlasThatNamesAFrameTwiceKeepsTheLastAndSaysSo) {
+    // The two names differ in the file, and are the same once "/" is turned into "_".
+    AddFile("streaming/twice.xml", R"(<TextureAtlas><SubTexture name="icons/star" x="0" y="0" width="8" height="8"/>
+        <SubTexture name="icons_star" x="8" y="0" width="4" height="4"/></TextureAtlas>)");
+    AddFile("streaming/twice.png", Png(16));
+    const auto atlas = Request("twice.xml", AssetType::Sprites);
+    Step(4);
+    ASSERT_THAT(arrived, ElementsAre(atlas));
+    EXPECT_EQ(atlas->sprites.at("icons_star")->rect, (Rect{8, 12, 4, 4}));
+    EXPECT_TRUE(Logged("twice.xml names the frame 'icons_star' more than once"));
+}
+
 TEST_F(ResManagerTest, TheGateHoldsLoadsBackAndNoFileIsLoadedTwice) {
     loader->maxLoadingCount = 1;
     const auto first = Request("ui/a.png");

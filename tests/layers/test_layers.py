@@ -18,7 +18,8 @@ MAY_INCLUDE = {
 
 # gpu.h brings OpenGL with it, so it counts as one of the libraries.
 GPU_HEADER = "engine/graphics/gpu.h"
-ENGINE_LIBRARIES = ("SDL", "GLES", "EGL", "ft2build", "freetype/", "vorbis/", "ogg/", "yaml-cpp/", GPU_HEADER)
+ENGINE_LIBRARIES = ("SDL", "GLES", "EGL", "ft2build", "freetype/", "vorbis/", "ogg/", "yaml-cpp/", "spng.h",
+                     "turbojpeg.h", GPU_HEADER)
 
 
 def includes():

@@ -30,6 +30,12 @@ BUTTON_SCENE = """
         Button: {onClick: [{target: ., call: Destroy}]}
 """
 
+# The picture is a named pipe that nobody writes to, so reading it never ends.
+STUCK_SCENE = """
+- {name: Camera, position: [0, 0, -10], components: {Camera: {backgroundColor: "#0000ff"}}}
+- {name: Picture, components: {SpriteRenderer: {}, DynamicAsset: {autoLoad: true, url: stuck.png}}}
+"""
+
 
 class ProgramTest(unittest.TestCase):
     maxDiff = None
@@ -75,9 +81,9 @@ class ProgramTest(unittest.TestCase):
         game.kill()
         self.fail("the screen never showed it; the game said: " + game.communicate()[0])
 
-    def assert_closes_quietly(self, game):
+    def assert_closes_quietly(self, game, patience=PATIENCE):
         game.terminate()
-        self.assertEqual((game.communicate(timeout=PATIENCE)[0], game.returncode), ("", 0))
+        self.assertEqual((game.communicate(timeout=patience)[0], game.returncode), ("", 0))
 
     def assert_refuses(self, game, message):
         self.assertIn(message, game.communicate(timeout=PATIENCE)[0])
@@ -97,6 +103,16 @@ class ProgramTest(unittest.TestCase):
         subprocess.run(["xdotool", "mousemove", *map(str, button), "click", "1"], env=self.env, check=True)
         self.wait_to_see(game, lambda screen: screen.getpixel(button) == BLUE)
         self.assert_closes_quietly(game)
+
+    def test_a_quit_during_a_load_that_never_ends_ends_the_game(self):
+        self.open_display()
+        program = self.program_with_scene(STUCK_SCENE)
+        (self.folder / "content/streaming").mkdir()
+        os.mkfifo(self.folder / "content/streaming/stuck.png")
+        game = self.start(program=program)
+        self.wait_to_see(game, lambda screen: screen.getpixel((500, 400)) == BLUE)
+        # Well within the time after which the game gives up on a read, so that it cannot have waited for that.
+        self.assert_closes_quietly(game, patience=5)
 
     def test_bad_input_ends_it_with_a_message(self):
         self.assert_refuses(self.start(), "no display")

@@ -1,5 +1,11 @@
-#include <set>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <set>
+#include <thread>
+
+#include "engine/assets/content.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/type.h"
 #include "pages_fixture.h"
@@ -9,6 +15,7 @@
 namespace pavolia {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -55,6 +62,33 @@ TEST_F(PageManagerTest, StartsOnceAfterItsPicturesEvenIfOneIsMissing) {
     EXPECT_TRUE(BasePageManager::loadedSprite().empty());
     EXPECT_TRUE(BasePageManager::loadedTexture2D().empty());
     EXPECT_TRUE(BasePageManager::cachedSprite().at("UI/star"));
+}
+
+TEST_F(PageManagerTest, APictureThatIsNeverReadHoldsUpThePageButNoFrameAndIsGivenUp) {
+    options.stepsItsClock = false;
+    options.workSeconds = 0.5f;
+    Restart();
+    Instantiate("Services")->KeepAcrossScenes();
+    const auto png = Bitmap(4, 4, kWhite).EncodePng();
+    AddFile("streaming/comm/fine.png", {png.begin(), png.end()});
+    // Nobody writes to this pipe, so its reader waits until somebody does.
+    const std::string stuck = *Content::Find("streaming") + "/comm/stuck.png";
+    ASSERT_EQ(mkfifo(stuck.c_str(), 0600), 0);
+    const auto page = BuildPage("{preLoadTextures: [{path: comm/stuck.png}, {path: comm/fine.png}]}");
+
+    constexpr int kMostFrames = 500;
+    int frames = 0;
+    for (; frames < kMostFrames && page->steps.empty(); ++frames) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GT(frames, 20);
+    EXPECT_THAT(page->steps, ElementsAre("Init", "OnLoadingRemoved"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("comm/stuck.png"), HasSubstr("longer than 0.5 s"))));
+    EXPECT_TRUE(BasePageManager::loadedSprite().contains("comm/fine.png"));
+    EXPECT_FALSE(BasePageManager::loadedSprite().contains("comm/stuck.png"));
+    // Lets the reader go, with nothing read.
+    close(open(stuck.c_str(), O_WRONLY | O_NONBLOCK));
 }
 
 TEST_F(PageManagerTest, PraisesEveryThirdStep) {

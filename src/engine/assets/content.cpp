@@ -95,7 +95,10 @@ std::vector<std::string> Content::List(const std::string& folder, const std::str
 }
 
 std::optional<Data> Content::ReadYaml(const std::string& relativePath) {
-    const auto path = Find(relativePath);
+    return ReadYamlAt(Find(relativePath), relativePath);
+}
+
+std::optional<Data> Content::ReadYamlAt(const std::optional<std::string>& path, const std::string& relativePath) {
     if (!path) return std::nullopt;
     const FileRead file = ReadFile(*path);
     if (!file.error.empty()) throw ContentError(file.error);

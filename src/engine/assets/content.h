@@ -33,6 +33,8 @@ public:
     static std::vector<std::string> List(const std::string& folder, const std::string& extension);
     /// None when there is no such file; throws a `ContentError` when it is not YAML.
     static std::optional<Data> ReadYaml(const std::string& relativePath);
+    /// `ReadYaml` of a file already found, which needs nothing of the engine. Safe from any thread.
+    static std::optional<Data> ReadYamlAt(const std::optional<std::string>& fullPath, const std::string& relativePath);
     /// The folder of the pictures that the game reads as files, with a closing slash.
     static std::string StreamingDir();
 };

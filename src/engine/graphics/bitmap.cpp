@@ -1,9 +1,12 @@
 #include "engine/graphics/bitmap.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <fmt/core.h>
+#include <spng.h>
+#include <turbojpeg.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -12,84 +15,147 @@ namespace pavolia {
 namespace {
 
 constexpr std::uint8_t kFull = 255;
-constexpr int kBitsPerPixel = 32;
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+// A chunk that the decoder keeps (text, a colour profile) may be this large, and all of them together this much.
+// Paint programs write profiles of a few hundred kilobytes; a length beyond these is refused before it is read.
+constexpr std::size_t kLargestChunk = 4 << 20;
+constexpr std::size_t kLargestChunkCache = 8 << 20;
 
-Surface Own(SDL_Surface* surface) {
-    return {surface, SDL_FreeSurface};
-}
+constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr std::uint8_t kJpegSignature[] = {0xff, 0xd8, 0xff};
 
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * kFull));
 }
 
-/// The codecs load on first use, which is not safe from two threads at once.
-void LoadCodecs() {
-    [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    // SDL keeps an error text for each thread, and frees it only for the threads that it has started itself.
-    struct ThreadEnd {
-        ~ThreadEnd() { SDL_TLSCleanup(); }
-    };
-    thread_local const ThreadEnd threadEnd;
+bool StartsWith(std::span<const std::uint8_t> file, std::span<const std::uint8_t> signature) {
+    return file.size() >= signature.size() && std::ranges::equal(file.first(signature.size()), signature);
 }
 
-/// The JPEG decoder believes any size, for the format has no checksum, and fills in what is missing with grey.
-bool IsWholeJpeg(std::span<const std::uint8_t> file) {
-    constexpr std::uint8_t kMarker = 0xff, kFirstFrameKind = 0xc0, kLastFrameKind = 0xc2;
-    constexpr std::uint8_t kEndOfPicture[] = {kMarker, 0xd9};
-    constexpr std::size_t kHeightAt = 5, kWidthAt = 7, kLargestSide = 8192;
-    const auto word = [file](std::size_t at) { return std::size_t{file[at]} << 8 | file[at + 1]; };
+/// Why a picture of that size is refused, or nothing.
+std::string SizeError(long long width, long long height) {
+    if (width < 1 || height < 1) return fmt::format("it is {} x {} pixels", width, height);
+    if (std::max(width, height) > Bitmap::kLargestSide || width * height > Bitmap::kMostPixels) {
+        return fmt::format("at {} x {} pixels it is larger than the game can use", width, height);
+    }
+    return "";
+}
+
+using PngContext = std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)>;
+
+std::string PngError(int code) {
+    return fmt::format("the PNG is damaged: {}", spng_strerror(code));
+}
+
+/// Any kind of PNG comes out as straight RGBA: grey and palette pictures with their transparent colour, 16 bits cut
+/// to 8, interlaced ones whole.
+std::optional<Bitmap> DecodePng(std::span<const std::uint8_t> file, std::string& error) {
+    const PngContext png(spng_ctx_new(0), spng_ctx_free);
+    if (!png) throw std::bad_alloc();
+    spng_set_chunk_limits(png.get(), kLargestChunk, kLargestChunkCache);
+    spng_set_image_limits(png.get(), Bitmap::kLargestSide, Bitmap::kLargestSide);
+    // A damaged chunk that only describes the picture is left out, as other readers do; damaged pixels are refused.
+    spng_set_crc_action(png.get(), SPNG_CRC_ERROR, SPNG_CRC_DISCARD);
+    spng_ihdr header{};
+    int code = spng_set_png_buffer(png.get(), file.data(), file.size());
+    if (code == 0) code = spng_get_ihdr(png.get(), &header);
+    if (code == SPNG_EUSER_WIDTH || code == SPNG_EUSER_HEIGHT) {
+        error = fmt::format("it is larger than the game can use, over {} pixels on a side", Bitmap::kLargestSide);
+        return std::nullopt;
+    }
+    if (code != 0) {
+        error = PngError(code);
+        return std::nullopt;
+    }
+    error = SizeError(header.width, header.height);
+    if (!error.empty()) return std::nullopt;
+
+    code = spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+    Bitmap bitmap(static_cast<int>(header.width), static_cast<int>(header.height));
+    const std::size_t rowSize = bitmap.Bytes().size() / header.height;
+    // Rows come top first, and those of an interlaced picture in several passes over the same rows.
+    for (spng_row_info row{}; code == 0;) {
+        code = spng_get_row_info(png.get(), &row);
+        const std::size_t fromBottom = header.height - 1 - row.row_num;
+        if (code == 0) code = spng_decode_row(png.get(), &bitmap.Bytes()[fromBottom * rowSize], rowSize);
+    }
+    if (code != SPNG_EOI) {
+        error = PngError(code);
+        return std::nullopt;
+    }
+    return bitmap;
+}
+
+using Jpeg = std::unique_ptr<void, decltype(&tjDestroy)>;
+
+Jpeg NewJpeg(Jpeg::pointer handle) {
+    if (!handle) throw std::runtime_error(tjGetErrorStr2(nullptr));
+    return {handle, tjDestroy};
+}
+
+/// Adobe's programs write the four inks of CMYK and YCCK pictures inverted, and say so in a marker of their own.
+bool HasInvertedInks(std::span<const std::uint8_t> file) {
+    constexpr std::uint8_t kMarker = 0xff, kAdobe = 0xee, kStartOfScan = 0xda;
+    constexpr std::string_view kAdobeName = "Adobe";
     // Each segment is a marker, its kind, and a length that leaves those two out.
-    for (std::size_t at = 2; at + kWidthAt + 1 < file.size() && file[at] == kMarker;) {
+    for (std::size_t at = 2; at + 4 <= file.size() && file[at] == kMarker;) {
         const std::uint8_t kind = file[at + 1];
-        if (kind >= kFirstFrameKind && kind <= kLastFrameKind) {
-            return std::max(word(at + kHeightAt), word(at + kWidthAt)) <= kLargestSide &&
-                   !std::ranges::search(file.subspan(at), kEndOfPicture).empty();
+        if (kind == kStartOfScan) return false;
+        if (kind == kMarker) {  // a byte that fills the gap before the next marker
+            ++at;
+            continue;
         }
-        at += kind == kMarker ? 1 : 2 + word(at + 2);
+        const std::size_t length = std::size_t{file[at + 2]} << 8 | file[at + 3];
+        if (kind == kAdobe && at + 4 + kAdobeName.size() <= file.size() &&
+            std::ranges::equal(file.subspan(at + 4, kAdobeName.size()), kAdobeName)) {
+            return true;
+        }
+        at += 2 + length;
     }
     return false;
 }
 
-/// Surfaces keep their top row first.
-std::uint8_t* RowFromBottom(const SDL_Surface& surface, int y) {
-    return static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(surface.h - 1 - y) * surface.pitch;
-}
-
-Surface NewSurface(int width, int height) {
-    Surface surface = Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, kBitsPerPixel, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) throw std::runtime_error(SDL_GetError());
-    return surface;
-}
-
-Surface ToSurface(const Bitmap& bitmap) {
-    Surface surface = NewSurface(bitmap.Width(), bitmap.Height());
-    const std::size_t rowSize = static_cast<std::size_t>(bitmap.Width()) * Bitmap::kChannels;
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        std::memcpy(RowFromBottom(*surface, y), &bitmap.Bytes()[y * rowSize], rowSize);
+/// Ink on white paper, as a picture on a screen shows it.
+void InksToColours(std::span<const std::uint8_t> inks, bool inverted, Bitmap& bitmap) {
+    constexpr int kInks = 4;
+    std::uint8_t* pixel = bitmap.Bytes().data();
+    for (std::size_t at = 0; at < inks.size(); at += kInks, pixel += Bitmap::kChannels) {
+        const auto paper = [&](int ink) { return inverted ? inks[at + ink] : kFull - inks[at + ink]; };
+        const int black = paper(3);
+        for (int channel = 0; channel < 3; ++channel) {
+            pixel[channel] = static_cast<std::uint8_t>((paper(channel) * black + kFull / 2) / kFull);
+        }
+        pixel[3] = kFull;
     }
-    return surface;
 }
 
-/// Gathers what `save` writes to the stream that it is given.
-template <class Save>
-std::vector<std::uint8_t> Encode(Save save) {
-    LoadCodecs();
-    std::vector<std::uint8_t> file;
-    SDL_RWops stream{};
-    stream.hidden.unknown.data1 = &file;
-    stream.seek = [](SDL_RWops* self, Sint64, int) {
-        return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+/// Refuses what the decoder only warns of, such as a file cut short, rather than filling the rest in grey.
+std::optional<Bitmap> DecodeJpeg(std::span<const std::uint8_t> file, std::string& error) {
+    const Jpeg jpeg = NewJpeg(tjInitDecompress());
+    // The decoder takes the bytes as writable, but only reads them.
+    auto* bytes = const_cast<std::uint8_t*>(file.data());
+    const auto size = static_cast<unsigned long>(file.size());
+    int width = 0, height = 0, subsampling = 0, colourSpace = 0;
+    const auto failed = [&] {
+        error = fmt::format("the JPEG is damaged: {}", tjGetErrorStr2(jpeg.get()));
+        return std::nullopt;
     };
-    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        auto& written = *static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
-        const auto* first = static_cast<const std::uint8_t*>(data);
-        written.insert(written.end(), first, first + size * count);
-        return count;
-    };
-    if (save(&stream) != 0) throw std::runtime_error(std::string("Cannot encode a picture: ") + SDL_GetError());
-    return file;
+    if (tjDecompressHeader3(jpeg.get(), bytes, size, &width, &height, &subsampling, &colourSpace) != 0) return failed();
+    error = SizeError(width, height);
+    if (!error.empty()) return std::nullopt;
+
+    constexpr int kFlags = TJFLAG_BOTTOMUP | TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS;
+    Bitmap bitmap(width, height);
+    if (colourSpace != TJCS_CMYK && colourSpace != TJCS_YCCK) {
+        if (tjDecompress2(jpeg.get(), bytes, size, bitmap.Bytes().data(), width, 0, height, TJPF_RGBA, kFlags) != 0) {
+            return failed();
+        }
+        return bitmap;
+    }
+    std::vector<std::uint8_t> inks(bitmap.Bytes().size());
+    if (tjDecompress2(jpeg.get(), bytes, size, inks.data(), width, 0, height, TJPF_CMYK, kFlags) != 0) return failed();
+    InksToColours(inks, HasInvertedInks(file), bitmap);
+    return bitmap;
 }
 
 }  // namespace
@@ -101,37 +167,63 @@ Bitmap::Bitmap(int width, int height, Color fill)
     for (int y = 1; y < height_; ++y) std::memcpy(&bytes_[Offset(0, y)], bytes_.data(), Offset(width_, 0));
 }
 
-std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> file) {
-    LoadCodecs();
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
-        SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
-    if (!stream) return std::nullopt;
-    Surface surface = Own(IMG_isPNG(stream.get())                        ? IMG_LoadPNG_RW(stream.get())
-                          : IMG_isJPG(stream.get()) && IsWholeJpeg(file) ? IMG_LoadJPG_RW(stream.get())
-                                                                         : nullptr);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) return std::nullopt;
-
-    Bitmap bitmap(surface->w, surface->h);
-    for (int y = 0; y < bitmap.height_; ++y) {
-        std::memcpy(&bitmap.bytes_[bitmap.Offset(0, y)], RowFromBottom(*surface, y), bitmap.Offset(bitmap.width_, 0));
-    }
+std::optional<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> file, std::string* error) {
+    std::string why;
+    std::optional<Bitmap> bitmap = StartsWith(file, kPngSignature)    ? DecodePng(file, why)
+                                   : StartsWith(file, kJpegSignature) ? DecodeJpeg(file, why)
+                                                                      : std::nullopt;
+    if (!bitmap && why.empty()) why = "it is not a PNG or JPEG picture";
+    if (error) *error = std::move(why);
     return bitmap;
 }
 
 std::vector<std::uint8_t> Bitmap::EncodePng() const {
     if (IsEmpty()) return {};
-    return Encode([&](SDL_RWops* stream) { return IMG_SavePNG_RW(ToSurface(*this).get(), stream, 0); });
+    const PngContext png(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+    if (!png) throw std::bad_alloc();
+    constexpr std::uint8_t kBitDepth = 8;
+    spng_ihdr header{.width = static_cast<std::uint32_t>(width_),
+                     .height = static_cast<std::uint32_t>(height_),
+                     .bit_depth = kBitDepth,
+                     .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
+    spng_set_option(png.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    int code = spng_set_ihdr(png.get(), &header);
+    if (code == 0)
+        code = spng_encode_image(png.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE);
+    // The file keeps its top row first.
+    for (int y = height_ - 1; y >= 0 && code == 0; --y) {
+        code = spng_encode_row(png.get(), &bytes_[Offset(0, y)], Offset(width_, 0));
+    }
+    if (code != SPNG_EOI) throw std::runtime_error(fmt::format("Cannot encode a picture: {}", spng_strerror(code)));
+    std::size_t size = 0;
+    const std::unique_ptr<std::uint8_t, decltype(&std::free)> file(
+        static_cast<std::uint8_t*>(spng_get_png_buffer(png.get(), &size, &code)), std::free);
+    if (!file) throw std::runtime_error(fmt::format("Cannot encode a picture: {}", spng_strerror(code)));
+    return {file.get(), file.get() + size};
 }
 
 std::vector<std::uint8_t> Bitmap::EncodeJpeg(int quality) const {
     if (IsEmpty()) return {};
-    const Surface paper = NewSurface(width_, height_);
-    SDL_FillRect(paper.get(), nullptr, SDL_MapRGB(paper->format, kFull, kFull, kFull));
-    SDL_BlitSurface(ToSurface(*this).get(), nullptr, paper.get(), nullptr);
-    return Encode([&](SDL_RWops* stream) { return IMG_SaveJPG_RW(paper.get(), stream, 0, quality); });
+    constexpr int kColours = 3;
+    std::vector<std::uint8_t> onWhite(static_cast<std::size_t>(width_) * height_ * kColours);
+    for (std::size_t from = 0, to = 0; from < bytes_.size(); from += kChannels, to += kColours) {
+        const int alpha = bytes_[from + 3];
+        for (int channel = 0; channel < kColours; ++channel) {
+            onWhite[to + channel] = static_cast<std::uint8_t>(
+                (bytes_[from + channel] * alpha + kFull * (kFull - alpha) + kFull / 2) / kFull);
+        }
+    }
+    const Jpeg jpeg = NewJpeg(tjInitCompress());
+    unsigned char* file = nullptr;
+    unsigned long size = 0;
+    if (tjCompress2(jpeg.get(), onWhite.data(), width_, 0, height_, TJPF_RGB, &file, &size, TJSAMP_420, quality,
+                    TJFLAG_BOTTOMUP) != 0) {
+        tjFree(file);
+        throw std::runtime_error(fmt::format("Cannot encode a picture: {}", tjGetErrorStr2(jpeg.get())));
+    }
+    std::vector<std::uint8_t> bytes(file, file + size);
+    tjFree(file);
+    return bytes;
 }
 
 bool Bitmap::IsOpaque() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/system/math.h"
@@ -18,8 +19,14 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Color fill = kClear);
 
-    /// Nothing if the bytes are not a whole PNG or JPEG picture. Safe on any thread.
-    static std::optional<Bitmap> Decode(std::span<const std::uint8_t> file);
+    /// The side and the number of pixels that a decoded picture may have at most. The game's own largest pictures
+    /// are 1792 pixels high and 1.5 million pixels in all; these leave room for pictures painted at twice that size.
+    static constexpr int kLargestSide = 4096;
+    static constexpr int kMostPixels = 8 << 20;
+
+    /// Nothing if the bytes are not a whole, valid PNG or JPEG picture within the sizes above; `error`, when given,
+    /// then says why. Safe on any thread.
+    static std::optional<Bitmap> Decode(std::span<const std::uint8_t> file, std::string* error = nullptr);
     std::vector<std::uint8_t> EncodePng() const;
     /// JPEG has no alpha, so the picture is laid on white. `quality` runs from 0 to 100.
     std::vector<std::uint8_t> EncodeJpeg(int quality) const;

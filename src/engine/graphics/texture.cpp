@@ -52,27 +52,36 @@ Texture::~Texture() {
 }
 
 Shared<Texture> Texture::Load(const std::string& path) {
-    const auto fullPath = Content::Find("pictures/" + path + ".png");
-    if (!fullPath) {
+    return LoadFile(path, FileOf(path));
+}
+
+std::optional<std::string> Texture::FileOf(const std::string& path) {
+    return Content::Find("pictures/" + path + ".png");
+}
+
+Shared<Texture> Texture::LoadFile(const std::string& path, const std::optional<std::string>& file) {
+    if (!file) {
         LogWarning("There is no picture '{}'", path);
         return nullptr;
     }
-    auto texture = Decode(ReadFile(*fullPath).bytes);
+    const FileRead read = ReadFile(*file);
+    std::string error = read.error;
+    auto texture = error.empty() ? Decode(read.bytes, false, &error) : nullptr;
     if (!texture) {
-        LogError("The picture '{}' is damaged: {}", path, *fullPath);
+        LogError("The picture '{}' is damaged: {}: {}", path, *file, error);
         return nullptr;
     }
     texture->name = path.substr(path.rfind('/') + 1);
     return texture;
 }
 
-Shared<Texture> Texture::Decode(std::span<const std::uint8_t> file, bool readable) {
-    std::optional<Bitmap> picture = Bitmap::Decode(file);
+Shared<Texture> Texture::Decode(std::span<const std::uint8_t> file, bool readable, std::string* error) {
+    std::optional<Bitmap> picture = Bitmap::Decode(file, error);
     return picture ? std::make_shared<Texture>(std::move(*picture), readable) : nullptr;
 }
 
-Shared<Texture> Texture::Decode(std::string_view file, bool readable) {
-    return Decode({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}, readable);
+Shared<Texture> Texture::Decode(std::string_view file, bool readable, std::string* error) {
+    return Decode({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}, readable, error);
 }
 
 std::size_t Texture::BytesHeld() {

@@ -1,6 +1,7 @@
 // A picture that can be drawn. It reaches the graphics card only when it first is.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,11 +20,16 @@ public:
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture();
 
-    /// The baked picture `pictures/<path>.png`; null if it is missing or damaged. Safe from any thread.
+    /// The baked picture `pictures/<path>.png`; null, and logged, if it is missing or damaged.
     static Shared<Texture> Load(const std::string& path);
-    /// Null if the bytes are not a PNG or JPEG picture.
-    static Shared<Texture> Decode(std::span<const std::uint8_t> file, bool readable = false);
-    static Shared<Texture> Decode(std::string_view file, bool readable = false);
+    /// Where `Load` finds the file of that picture, if anywhere.
+    static std::optional<std::string> FileOf(const std::string& path);
+    /// `Load` with the file already found, so that it needs nothing of the engine. Safe from any thread.
+    static Shared<Texture> LoadFile(const std::string& path, const std::optional<std::string>& file);
+    /// Null if the bytes are not a valid PNG or JPEG picture; `error`, when given, then says why.
+    static Shared<Texture> Decode(std::span<const std::uint8_t> file, bool readable = false,
+                                  std::string* error = nullptr);
+    static Shared<Texture> Decode(std::string_view file, bool readable = false, std::string* error = nullptr);
     /// What all textures alive hold, at four bytes to a pixel.
     static std::size_t BytesHeld();
 

@@ -48,6 +48,8 @@ bool Waiting::IsOver() const {
             return Time::Now() + kClockSlack >= until_;
         case Kind::Gone:
             return !subject_;
+        case Kind::Condition:
+            return isOver_();
         case Kind::EndOfFrame:
             break;
     }
@@ -73,6 +75,10 @@ Waiting EndOfFrame() {
 
 Waiting UntilGone(Ref<Tracked> subject) {
     return {Waiting::Kind::Gone, 0, subject};
+}
+
+Waiting Until(std::function<bool()> isOver) {
+    return {Waiting::Kind::Condition, 0, nullptr, std::move(isOver)};
 }
 
 RoutineScheduler::RoutineScheduler() = default;

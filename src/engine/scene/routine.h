@@ -60,10 +60,10 @@ private:
 /// What a routine waits for; made by the functions below.
 class Waiting {
 public:
-    enum class Kind { GameTime, EndOfFrame, Gone };
+    enum class Kind { GameTime, EndOfFrame, Gone, Condition };
 
-    Waiting(Kind kind, double until = 0, Ref<Tracked> subject = nullptr)
-        : kind_(kind), until_(until), subject_(subject) {}
+    Waiting(Kind kind, double until = 0, Ref<Tracked> subject = nullptr, std::function<bool()> isOver = {})
+        : kind_(kind), until_(until), subject_(subject), isOver_(std::move(isOver)) {}
 
     bool await_ready() const { return kind_ == Kind::Gone && !subject_; }
     void await_suspend(Routine::Coroutine waiting) const;
@@ -76,6 +76,7 @@ private:
     Kind kind_;
     double until_;
     Ref<Tracked> subject_;
+    std::function<bool()> isOver_;
 };
 
 /// Seconds of game time; 0 is the next frame.
@@ -84,6 +85,8 @@ Waiting NextFrame();
 /// After this frame has been drawn.
 Waiting EndOfFrame();
 Waiting UntilGone(Ref<Tracked> subject);
+/// Asks `isOver` once a frame, from the next frame on, until it says yes.
+Waiting Until(std::function<bool()> isOver);
 /// Waits, and then calls `action` if there is one.
 Routine WaitThen(float seconds, std::function<void()> action);
 

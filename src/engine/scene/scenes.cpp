@@ -14,7 +14,7 @@ namespace {
 struct SceneLoad : Tracked {
     std::string name;
     LoadMode mode;
-    std::future<std::optional<Data>> file;
+    Background<std::optional<Data>> file;
 };
 
 struct SceneState {
@@ -29,7 +29,9 @@ std::string FileOf(const std::string& scene) {
 }
 
 void PutUp(SceneLoad& load) {
-    const std::optional<Data> file = load.file.get();
+    const std::optional<std::optional<Data>> read = load.file.Take();
+    if (!read) throw ContentError(TookTooLong(FileOf(load.name)));
+    const std::optional<Data>& file = *read;
     if (!file) throw ContentError(fmt::format("there is no scene '{}'", load.name));
     if (file->IsNull()) file->Fail("the file is empty");
     std::vector<Data> objects;
@@ -53,12 +55,19 @@ Waiting Scenes::Load(const std::string& name, LoadMode mode) {
     SceneLoad& load = *Global<SceneState>().loads.emplace_back(std::make_unique<SceneLoad>());
     load.name = name;
     load.mode = mode;
-    load.file = InBackground([path = FileOf(name)] { return Content::ReadYaml(path); });
+    load.file = InBackground(
+        [path = FileOf(name), file = Content::Find(FileOf(name))] { return Content::ReadYamlAt(file, path); });
     return UntilGone(&load);
 }
 
 void Scenes::FinishLoads() {
-    for (const auto& load : std::exchange(Global<SceneState>().loads, {})) {
+    // In the order they were asked for: a load that is still being read holds up those after it.
+    auto& loads = Global<SceneState>().loads;
+    const auto unsettled = std::ranges::find_if(loads, [](const auto& load) { return !load->file.IsSettled(); });
+    std::vector<std::unique_ptr<SceneLoad>> settled(std::make_move_iterator(loads.begin()),
+                                                    std::make_move_iterator(unsettled));
+    loads.erase(loads.begin(), unsettled);
+    for (const auto& load : settled) {
         try {
             PutUp(*load);
         } catch (const ContentError& error) {

@@ -17,6 +17,12 @@ struct EngineOptions {
     Vec2 screenSize = kDesignSize;
     unsigned seed = 1;
     bool openSoundDevice = false;
+    /// A host that steps its own clock takes the outcome of work on other threads in the frame after it began,
+    /// waiting for it there if need be, so that a seeded run is the same on every machine. On the wall clock no frame
+    /// waits: a routine goes on waiting for the work in later frames.
+    bool stepsItsClock = true;
+    /// Work on another thread that runs longer than this, such as a read from a file that never ends, is given up.
+    float workSeconds = 20;
     /// Left empty, links go nowhere.
     std::function<void(const std::string& url)> openUrl;
 };
