@@ -66,6 +66,15 @@ protected:
         RunFor(3);
     }
 
+    /// The tweezer takes the scale on the left shin and goes home.
+    void PluckOneScale() {
+        Press(ScreenPoint("TweezerTool"));
+        RunFor(0.5f);
+        Slide(ScreenPoint("OnLeftShin") + Vec2(-50, 50), 1);
+        Release();
+        RunFor(5);
+    }
+
     static float MaskEdge() { return Get<SpriteMask>("Hem")->maskSize.y; }
 };
 
@@ -96,11 +105,7 @@ TEST_F(MakeUpTest, AToolTouchedBeforeItsTurnShowsTheHandOnTheToolWhoseTurnItIs) 
     StartAndSkipStory();
     BrewAndGivePotion();
     ASSERT_TRUE(Get<UIToolCompleteCheck>("TweezerTool")->touchEnable);
-    Press(ScreenPoint("TweezerTool"));
-    RunFor(0.5f);
-    Slide(ScreenPoint("OnLeftShin") + Vec2(-50, 50), 1);
-    Release();
-    RunFor(5);
+    PluckOneScale();
     ASSERT_EQ(Get<CollisionTriggerTool>("TweezerTool")->targetColliderCount, 3);
     ASSERT_FALSE(Find("HandTip")->IsActive()) << "a tool that has been used is not hinted again";
 
@@ -144,11 +149,7 @@ TEST_F(MakeUpTest, TheHintComesBackUntilTheToolHasBeenUsed) {
     RunFor(1);
     EXPECT_TRUE(Find("HandTip")->IsActive());
 
-    Press(ScreenPoint("TweezerTool"));
-    RunFor(0.5f);
-    Slide(ScreenPoint("OnLeftShin") + Vec2(-50, 50), 1);
-    Release();
-    RunFor(5);
+    PluckOneScale();
     ASSERT_EQ(Get<CollisionTriggerTool>("TweezerTool")->targetColliderCount, 3);
     EXPECT_FALSE(Find("HandTip")->IsActive());
 }
