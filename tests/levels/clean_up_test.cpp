@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/slot.h"
 #include "support/stage_test.h"
@@ -112,6 +113,39 @@ TEST_F(FragranceTest, TheBlowerMakesWayForTheFragranceWhichIsDoneWhenItsChoicesC
     Tap(ScreenPoint(Vec2(Find("SecondBar")->FindChild("CloseBtn")->Position())));
     EXPECT_TRUE(RunUntil([fragrance] { return fragrance->Complete(); }, 5));
 }
+
+struct Drop {
+    std::string tool, onto;
+    bool thanked;
+};
+
+void PrintTo(const Drop& drop, std::ostream* out) {
+    *out << drop.tool << " onto " << drop.onto;
+}
+
+class ThanksTest : public StageTest, public ::testing::WithParamInterface<Drop> {};
+
+// She rejoices at what was done, not at every tool that comes back.
+TEST_P(ThanksTest, ZuliThanksOnlyForADropThatDidSomething) {
+    LoadScene("Level3");
+    RunFor(1);
+    Tap("SkipBtn");
+    RunFor(5);
+    const auto zuli = Get<Animator>("Zuli");
+    const Drop& drop = GetParam();
+
+    // Just out of the bar, where there is nothing to clean.
+    Carry(drop.tool, drop.onto.empty() ? ScreenPoint(drop.tool) + Vec2(160, 0) : ScreenPoint(drop.onto));
+    ASSERT_EQ(zuli->CurrentState(), "eager");
+    Release();
+    RunFor(1);
+    EXPECT_EQ(zuli->CurrentState(), drop.thanked ? "thanks" : "looks_on");
+}
+
+INSTANTIATE_TEST_SUITE_P(Level3, ThanksTest,
+                         ::testing::Values(Drop{"Towel", "", false}, Drop{"Towel", "PinkStain", true},
+                                           Drop{"Broom", "", false}, Drop{"Broom", "Paper", true},
+                                           Drop{"Extinguisher", "", false}, Drop{"Extinguisher", "Flames", true}));
 
 }  // namespace
 }  // namespace pavolia

@@ -3,6 +3,7 @@
 #include "core/unlock_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
+#include "levels/scaffold/level_hud.h"
 #include "levels/scaffold/tool_level_view.h"
 #include "support/engine_test.h"
 #include "tools/drag/collision_trigger_tool.h"
@@ -25,6 +26,34 @@ protected:
         RunFor(5);
         ASSERT_TRUE(BlockLayer::blocks().empty());
     }
+
+    /// Works the tool over its targets, by touch, until it has done all it can.
+    void UseUp(const std::string& name) {
+        const auto tool = Get<CollisionTriggerTool>(name);
+        Press(ScreenPoint(name));
+        Step();
+        for (int move = 0; move < 2000 && tool->drager()->isDragging() && !tool->RemainingTargets().empty(); ++move) {
+            const Vec2 target = ScreenPoint(Vec2(tool->RemainingTargets().front()->Object()->Position()));
+            MoveTo(target + Vec2(move % 2 ? 6 : -6, 0));
+        }
+        Release();
+        RunFor(3);
+    }
+
+    /// Whether the hand is near that object, as it comes into sight or as it ends its move.
+    static bool HandAt(const std::string& objectName) {
+        constexpr float kNear = 0.05f;
+        return glm::distance(Vec2(Find("HandTip")->Position()), Vec2(Find(objectName)->Position())) < kNear;
+    }
+    static bool HandShown() { return Find("HandTip")->IsActive(); }
+
+    /// A touch where there is nothing to do, and then no more for almost long enough to bring the hand.
+    void StayIdle() {
+        Tap(At(0, 4));
+        RunFor(kIdleSecondsToHint - 0.5f);
+    }
+
+    static Vec2 At(float worldX, float worldY) { return ScreenPoint(Vec2(worldX, worldY)); }
 };
 
 TEST_F(LevelScaffoldTest, TheFifthToolCompletesOnceAndOnlyAFirstCompletionOpensALevel) {
@@ -74,6 +103,41 @@ TEST_F(LevelScaffoldTest, AToolSnatchedAtInFlightStillFinishesEachTargetOnce) {
     }
     EXPECT_TRUE(Logged("doneCount: 1"));
     EXPECT_FALSE(Logged("doneCount: 2"));
+}
+
+// After the fire and the stains nothing showed the child the way on.
+TEST_F(LevelScaffoldTest, AChildWhoHasNotTouchedForAWhileIsShownTheNextStepUntilTheNextTouch) {
+    EnterLevel();
+    UseUp("Extinguisher");
+    UseUp("Towel");
+    ASSERT_TRUE(Logged("doneCount: 2"));
+    StayIdle();
+    EXPECT_FALSE(HandShown());
+    RunFor(0.6f);
+    ASSERT_TRUE(HandShown());
+    EXPECT_TRUE(HandAt("Blower")) << "the first tool in the bar that is not done";
+    RunFor(kHintSeconds + 0.15f);
+    EXPECT_TRUE(HandAt("Dust"));
+    Tap(At(0, 4));
+    EXPECT_FALSE(HandShown());
+
+    // The second bar: a choice first, and once one is made, the button that closes it.
+    UseUp("Blower");
+    Press(ScreenPoint("Fragrance"));
+    Slide(ScreenPoint("FragranceSpot"));
+    RunFor(0.5f);
+    Release();
+    RunFor(4);
+    StayIdle();
+    RunFor(0.6f);
+    ASSERT_TRUE(HandShown());
+    RunFor(0.2f + kHintSeconds / 2 + 0.1f);
+    EXPECT_TRUE(HandAt("Rose"));
+    Tap("Rose");
+    EXPECT_FALSE(HandShown());
+    StayIdle();
+    RunFor(0.6f + 0.2f + kHintSeconds / 2 + 0.1f);
+    EXPECT_TRUE(HandAt("CloseBtn"));
 }
 
 TEST_F(LevelScaffoldTest, DebugTestLeavesTheStoryOutButSetsTheStageForPlay) {

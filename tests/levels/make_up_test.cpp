@@ -3,6 +3,7 @@
 #include "levels/make_up/magic_bottle_popup_controller.h"
 #include "levels/make_up/makeup_game_view_controller.h"
 #include "levels/make_up/sirelle_body.h"
+#include "levels/scaffold/level_hud.h"
 #include "support/engine_test.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/ui_tool_complete_check.h"
@@ -47,6 +48,33 @@ protected:
         Drag(ScreenPoint(from), ScreenPoint(from + way));
     }
 
+    /// The whole potion by touch: three bottles and the spoon in the grotto, the potion to Zuli, and the stroke.
+    void BrewAndGivePotion() {
+        OpenGrotto();
+        for (const char* bottle : {"Red", "Pink", "Indigo"}) {
+            Carry(bottle, "BowlCenter");
+            ASSERT_TRUE(RunUntil([bottle] { return Get<UIDrag>(bottle)->isBacking(); })) << bottle;
+            ASSERT_TRUE(RunUntil([bottle] { return !Get<UIDrag>(bottle)->isBacking(); })) << bottle;
+        }
+        ASSERT_TRUE(RunUntil([] { return Get<BaseTool>("Spoon")->GetTouchEnable(); }));
+        Carry("Spoon", "ForSpoon");
+        ASSERT_TRUE(RunUntil([] { return Find("PotionTool")->IsActiveInHierarchy(); }));
+        RunFor(1);
+        Carry("PotionTool", "ForPotion");
+        RunFor(5);
+        Stroke({0, -2.2f});
+        RunFor(3);
+    }
+
+    /// The tweezer takes the scale on the left shin and goes home.
+    void PluckOneScale() {
+        Press(ScreenPoint("TweezerTool"));
+        RunFor(0.5f);
+        Slide(ScreenPoint("OnLeftShin") + Vec2(-50, 50), 1);
+        Release();
+        RunFor(5);
+    }
+
     static float MaskEdge() { return Get<SpriteMask>("Hem")->maskSize.y; }
 };
 
@@ -61,12 +89,41 @@ TEST_F(MakeUpTest, ASkipDuringTheOpeningCancelsTheDialogueAndZuliStillGrows) {
 TEST_F(MakeUpTest, ToolsRefuseToMoveBeforeTheirTurn) {
     StartAndSkipStory();
     for (const char* tool : {"TweezerTool", "LaserTool", "OintmentTool", "ClothTool"}) {
+        const Vec3 home = Find(tool)->Position();
         Press(ScreenPoint(tool));
+        RunFor(0.1f);
+        EXPECT_GT(glm::distance(home, Find(tool)->Position()), 0.02f) << tool << " shakes";
         Slide(ScreenPoint("ForCoat"));
         EXPECT_EQ(Find(tool)->Parent(), Find("FirstBar")) << tool;
         Release();
     }
     EXPECT_FALSE(Find("SecondBar")->IsActive());
+}
+
+// A tool whose turn has not come shook, but nothing showed which one's turn it was.
+TEST_F(MakeUpTest, AToolTouchedBeforeItsTurnShowsTheHandOnTheToolWhoseTurnItIs) {
+    StartAndSkipStory();
+    BrewAndGivePotion();
+    ASSERT_TRUE(Get<UIToolCompleteCheck>("TweezerTool")->touchEnable);
+    PluckOneScale();
+    ASSERT_EQ(Get<CollisionTriggerTool>("TweezerTool")->targetColliderCount, 3);
+    ASSERT_FALSE(Find("HandTip")->IsActive()) << "a tool that has been used is not hinted again";
+
+    const auto handNear = [](const Vec3& place) {
+        return glm::distance(Vec2(Find("HandTip")->Position()), Vec2(place)) < 0.05f;
+    };
+    for (const char* early : {"LaserTool", "ClothTool"}) {
+        Press(ScreenPoint(early));
+        Step();
+        EXPECT_TRUE(Find("HandTip")->IsActive()) << early;
+        EXPECT_TRUE(handNear(Find("TweezerTool")->Position())) << early;
+        RunFor(0.2f + kHintSeconds + 0.1f);
+        const auto next = Get<CollisionTriggerTool>("TweezerTool")->RemainingTargets().front()->Object();
+        EXPECT_TRUE(handNear(next->Position())) << early;
+        Release();
+    }
+    Tap(ScreenPoint(Vec2(0, 4)));
+    EXPECT_FALSE(Find("HandTip")->IsActive()) << "it goes at the next touch";
 }
 
 TEST_F(MakeUpTest, TappingOnWhileTheGrottoOpensPoursNothing) {
@@ -92,11 +149,7 @@ TEST_F(MakeUpTest, TheHintComesBackUntilTheToolHasBeenUsed) {
     RunFor(1);
     EXPECT_TRUE(Find("HandTip")->IsActive());
 
-    Press(ScreenPoint("TweezerTool"));
-    RunFor(0.5f);
-    Slide(ScreenPoint("OnLeftShin") + Vec2(-50, 50), 1);
-    Release();
-    RunFor(5);
+    PluckOneScale();
     ASSERT_EQ(Get<CollisionTriggerTool>("TweezerTool")->targetColliderCount, 3);
     EXPECT_FALSE(Find("HandTip")->IsActive());
 }
@@ -121,12 +174,22 @@ TEST_F(MakeUpTest, ABottlePoursFromTheMomentItIsPickedAndGoesBackEmpty) {
     EXPECT_TRUE(popup->handTip->IsActive()) << "the hint comes back after eight idle seconds";
 }
 
-TEST_F(MakeUpTest, ABottleHeldWhileAnotherGoesBackCanStillBePoured) {
+TEST_F(MakeUpTest, ABottleShakesWhileAnotherPoursAndCanBePouredWhileThatOneGoesBack) {
     StartAndSkipStory();
     OpenGrotto();
     Carry("Red", "BowlCenter");
+    const Vec3 shelf = Find("Pink")->Position();
     Press(ScreenPoint("Pink"));
-    RunFor(6);
+    RunFor(0.2f);
+    EXPECT_NE(Find("Pink")->Position(), shelf) << "it shakes";
+    RunFor(0.5f);
+    EXPECT_LT(glm::distance(Find("Pink")->Position(), shelf), 0.001f) << "and stays while the other pours";
+    Release();
+
+    ASSERT_TRUE(RunUntil([this] { return Logged("OnBowlAnimationDone: 1"); }));
+    ASSERT_TRUE(Get<UIDrag>("Red")->isBacking());
+    Press(ScreenPoint("Pink"));
+    RunFor(3);
     Slide(ScreenPoint("BowlCenter"), 0.6f);
 
     EXPECT_EQ(Get<DisplaySpriteFrames>("Second")->displayIndex, 8);

@@ -12,7 +12,9 @@
 #include "levels/make_up/magic_bottle.h"
 #include "levels/make_up/makeup_game_view_controller.h"
 #include "levels/make_up/makeup_page_manager.h"
+#include "levels/scaffold/level_hud.h"
 #include "tools/drag/collision_trigger_tool.h"
+#include "tools/drag/ui_tool_complete_check.h"
 #include "ui/widgets/display_switchers.h"
 
 namespace pavolia {
@@ -23,7 +25,6 @@ using Popup = MagicBottlePopupController;
 constexpr int kIngredients = 9;
 /// The bowl's animations before this one are the pours.
 constexpr int kStirAnimation = 3;
-constexpr float kIdleSecondsToHint = 8;
 constexpr const char* kPouringSound = "Sounds/LV1/pouring";
 
 Ref<MagicBottle> PictureOf(Ref<SceneObject> bottle) {
@@ -135,6 +136,7 @@ void MagicBottlePopupController::OnBottleHover(Tool tool) {
         .Delay(2.5f);
 
     SetToolOn(tool, false);
+    OpenOtherBottles(bottle, false);
     tween::Move(bottle, pourPosition->Position(), 0.5f).OnComplete(this, [this, picture, tool] {
         StartRoutine(Pour(picture->GetComponent<Animator>(), tool));
     });
@@ -189,8 +191,16 @@ Routine MagicBottlePopupController::BowlAnimation(int index) {
     OnBowlAnimationDone();
 }
 
+void MagicBottlePopupController::OpenOtherBottles(Ref<SceneObject> pouring, bool open) {
+    for (const auto& bottle : toolBottlesParent->Children()) {
+        if (bottle != pouring) bottle->GetComponent<UIToolCompleteCheck>()->SetTouchEnable(open);
+    }
+    pouring_ = open ? nullptr : pouring;
+}
+
 void MagicBottlePopupController::OnBowlAnimationDone() {
     _isPouring = false;
+    OpenOtherBottles(pouring_, true);
     LogInfo("OnBowlAnimationDone: {}", _bowlAnimationIndex);
     if (_bowlAnimationIndex == kStirAnimation) StartRoutine(BringSpoon());
 }

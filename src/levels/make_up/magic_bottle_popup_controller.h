@@ -63,8 +63,11 @@ private:
     void OfferBottle(Ref<SceneObject> bottle);
     Routine BringSpoon();
     void PointToBowlFrom(Ref<SceneObject> thing);
+    /// While one pours, a touch on another shakes it.
+    void OpenOtherBottles(Ref<SceneObject> pouring, bool open);
 
     bool _isPouring = false;
+    Ref<SceneObject> pouring_;
     int _bowlAnimationIndex = 0;
     /// The bottles not yet poured.
     std::vector<Ref<SceneObject>> _allTools;

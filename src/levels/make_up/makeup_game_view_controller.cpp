@@ -86,9 +86,7 @@ void MakeupGameViewController::PointAtCurrentTool() {
     if (tool && !icon->clickTool) {
         ShowDragHint(tool, tool->RemainingTargets().at(0)->Object()->Position());
     } else {
-        constexpr Vec3 kTapFrom{0.7f, -0.5f, 0};
-        const Vec3 place = icon->Object()->Position();
-        HudAs()->ShowHandTip(place + kTapFrom, place, kHintSeconds / 2);
+        HudAs()->ShowHandTip(LevelHud::HandPath::TapAt(icon->Object()->Position()));
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "core/audio_manager.h"
 #include "engine/canvas/image.h"
+#include "engine/input/input.h"
 #include "engine/scene/type.h"
+#include "engine/system/clock.h"
 #include "ui/popups/check_list_pop_up.h"
 #include "ui/widgets/ui_sounds.h"
 
@@ -10,6 +12,11 @@ namespace pavolia {
 
 void LevelHud::HandPath::Describe(Type<HandPath>& type) {
     type.Field("start", &HandPath::start).Field("end", &HandPath::end).Field("during", &HandPath::during);
+}
+
+LevelHud::HandPath LevelHud::HandPath::TapAt(Vec3 place) {
+    constexpr Vec3 kTapFrom{0.7f, -0.5f, 0};
+    return {.start = place + kTapFrom, .end = place, .during = kHintSeconds / 2};
 }
 
 void LevelHud::Describe(Type<LevelHud>& type) {
@@ -31,9 +38,15 @@ Routine LevelHud::DropInTopButtons() {
     PlayEffect(kSlideSound, 0.2f);
 }
 
+void LevelHud::Tick() {
+    // The touch that brought a reminder does not take it away.
+    if (remindedAt_ && *remindedAt_ != Time::Frame() && Input::PointerPressed()) HideHandTip();
+}
+
 void LevelHud::ShowHandTip(Vec3 start, Vec3 end, float during) {
     constexpr float kFade = 0.2f;
     const auto image = handTip->GetComponent<Image>();
+    remindedAt_.reset();
     m_HandTipQue.Kill();
     handTip->SetActive(true);
     handTip->SetPosition(start);
@@ -47,7 +60,14 @@ void LevelHud::ShowHandTip(Vec3 start, Vec3 end, float during) {
                        .Loops(kForever);
 }
 
+void LevelHud::Remind(const HandPath& path) {
+    if (HandTipShown() && !remindedAt_) return;
+    ShowHandTip(path);
+    remindedAt_ = Time::Frame();
+}
+
 void LevelHud::HideHandTip() {
+    remindedAt_.reset();
     m_HandTipQue.Kill();
     handTip->SetActive(false);
 }

@@ -27,6 +27,7 @@ public:
     void SetLevelComplete();
     /// The child has done all the level asks. What follows is its closing: leaving the level now still completes it.
     void SetPlayOver() { playOver_ = true; }
+    bool PlayOver() const { return playOver_; }
 
     /// Ticks a line of the checklist, counted from 0.
     void TickChecklist(std::size_t line);

@@ -1,10 +1,17 @@
 #include "levels/scaffold/tool_level_hud.h"
 
 #include "core/audio_manager.h"
+#include "engine/input/input.h"
 #include "engine/scene/type.h"
+#include "engine/system/clock.h"
 #include "levels/scaffold/icon_bar.h"
+#include "levels/scaffold/level_page_manager.h"
+#include "tools/drag/collision_trigger_tool.h"
+#include "tools/drag/ui_tool_complete_check.h"
+#include "ui/popups/base_pop_up.h"
 #include "ui/popups/block_layer.h"
 #include "ui/widgets/ui_sounds.h"
+#include "ui/widgets/ui_touch_scale.h"
 
 namespace pavolia {
 namespace {
@@ -27,6 +34,30 @@ std::vector<Ref<SceneObject>> IconsOf(Ref<SceneObject> bar) {
     return icons;
 }
 
+/// Where a drag tool is taken: its first target, or else the place its tip points at.
+std::optional<Vec3> DestinationOf(Ref<BaseTool> tool) {
+    const auto trigger = tool.As<CollisionTriggerTool>();
+    if (trigger && !trigger->RemainingTargets().empty())
+        return trigger->RemainingTargets().front()->Object()->Position();
+    if (tool->draggingTip) return tool->draggingTip->Position();
+    return std::nullopt;
+}
+
+/// How the hand shows the use of an icon that the child may take now; none if the icon is not open.
+std::optional<LevelHud::HandPath> UseOf(Ref<SceneObject> icon) {
+    if (!icon->IsActiveInHierarchy()) return std::nullopt;
+    const auto check = icon->GetComponent<UIToolCompleteCheck>();
+    if (check && (check->Complete() || !check->touchEnable)) return std::nullopt;
+    const auto tool = icon->GetComponent<BaseTool>();
+    const bool button = check || icon->GetComponent<UITouchScale>();
+    const bool tapped = (check && check->clickTool) || (!tool && button);
+    if (tapped) return LevelHud::HandPath::TapAt(icon->Position());
+    if (!tool || !tool->IsEnabled() || !tool->drager() || !tool->drager()->canDrag()) return std::nullopt;
+    const auto destination = DestinationOf(tool);
+    if (!destination) return std::nullopt;
+    return LevelHud::HandPath{.start = icon->Position(), .end = *destination};
+}
+
 }  // namespace
 
 void ToolLevelHud::Describe(Type<ToolLevelHud>& type) {
@@ -42,6 +73,48 @@ void ToolLevelHud::OnCreate() {
     m_SecondContent = secondBar->FindChild("ScrollBar/Viewport/Content");
     firstBar->SetActive(false);
     secondBar->SetActive(false);
+}
+
+void ToolLevelHud::OnFirstFrame() {
+    for (const auto& check : firstBar->GetComponentsInChildren<UIToolCompleteCheck>(/*includeInactive=*/true)) {
+        check->onTooEarly.Add(this, &ToolLevelHud::PointAtNextStep);
+    }
+}
+
+void ToolLevelHud::Tick() {
+    LevelHud::Tick();
+    if (Input::PointerHeld() || HandTipShown()) {
+        idleSeconds_ = 0;
+        return;
+    }
+    idleSeconds_ += Time::Delta();
+    if (idleSeconds_ < kIdleSecondsToHint) return;
+    idleSeconds_ = 0;
+    if (ReadyForReminder()) PointAtNextStep();
+}
+
+bool ToolLevelHud::ReadyForReminder() const {
+    if (!BlockLayer::blocks().empty() || SceneObject::FindComponent<BasePopUp>()) return false;
+    const auto page = LevelPageManager::Current();
+    if (!page || page->PlayOver()) return false;
+    // A tool's own first hint is still going.
+    return std::ranges::none_of(firstBar->GetComponentsInChildren<BaseTool>(), [](const auto& tool) {
+        return tool->dragDestroyTip && tool->dragDestroyTip->IsActiveInHierarchy();
+    });
+}
+
+void ToolLevelHud::PointAtNextStep() {
+    std::vector<Ref<SceneObject>> icons;
+    if (secondBarIn_ && m_SecondContent->ChildCount() > 0) {
+        const Ref<SceneObject> close = secondBar->FindChild("CloseBtn");
+        if (choiceMade_ && close && close->IsActiveInHierarchy()) icons.push_back(close);
+        for (const auto& choice : m_SecondContent->Child(0)->Children()) icons.push_back(choice);
+    } else if (firstBar->IsActiveInHierarchy()) {
+        icons = firstBar->Children();
+    }
+    for (const auto& icon : icons) {
+        if (const auto use = UseOf(icon)) return Remind(*use);
+    }
 }
 
 Routine ToolLevelHud::ShowUI(float delay) {
@@ -90,6 +163,11 @@ void ToolLevelHud::ShowSecondBar(Ref<SceneObject> bar) {
     bar->SetAnchoredPosition({0, height / 2});
     m_SecondContent->SetSize({m_SecondContent->Size().x, height});
     m_SecondContent->SetAnchoredPosition({0, 0});
+    choiceMade_ = false;
+    for (const auto& choice : bar->GetComponentsInChildren<UITouchScale>()) {
+        choice->onTouchClick.Remove(this, &ToolLevelHud::OnChoiceMade);
+        choice->onTouchClick.Add(this, &ToolLevelHud::OnChoiceMade);
+    }
 
     SlideBar(secondBar, kBarShownX, 1).OnComplete(this, [] { BlockLayer::Remove(); });
     tween::AnchorY(bar, 0, 0.75f).With(Ease::InOutSine).Delay(1.4f);

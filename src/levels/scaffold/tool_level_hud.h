@@ -10,7 +10,13 @@ public:
     static void Describe(Type<ToolLevelHud>& type);
 
     void OnCreate() override;
+    void OnFirstFrame() override;
+    void Tick() override;
     Routine ShowUI(float delay) override;
+
+    /// The hand shows the first thing in the bar that is in the child's hands: a tool that can be used, or a choice.
+    /// Once a choice has been made, the bar's close button.
+    void PointAtNextStep();
 
     void HideFirstBar();
     /// Swaps the tool bar for the second bar, with the panel `bar` in it.
@@ -30,9 +36,14 @@ protected:
 
 private:
     void SlideOutFirstBar(float delay);
+    /// Nothing else is going on that the hand would get in the way of.
+    bool ReadyForReminder() const;
+    void OnChoiceMade() { choiceMade_ = true; }
 
     Ref<SceneObject> m_SecondContent;
     bool secondBarIn_ = false;
+    bool choiceMade_ = false;
+    float idleSeconds_ = 0;
 };
 
 }  // namespace pavolia

@@ -15,6 +15,7 @@ void CollisionTriggerTool::Describe(Type<CollisionTriggerTool>& type) {
         .Field("dragingParticle", &CollisionTriggerTool::dragingParticle)
         .Field("hoverParticle", &CollisionTriggerTool::hoverParticle)
         .Field("onHoverCollisionsEvt", &CollisionTriggerTool::onHoverCollisionsEvt)
+        .Field("onToolUsed", &CollisionTriggerTool::onToolUsed)
         .Method("OnToolHover", &CollisionTriggerTool::OnToolHover)
         .Method("OnToolHoverOut", &CollisionTriggerTool::OnToolHoverOut);
 }
@@ -46,6 +47,7 @@ void CollisionTriggerTool::OnDragToolEnd(Ref<UIDrag> drag, const PointerEvent* e
     SetPlaying(dragingParticle, false);
     SetPlaying(hoverParticle, false);
     onToolEnd.Raise();
+    if (std::exchange(reachedTarget_, false)) onToolUsed.Raise();
 }
 
 void CollisionTriggerTool::OnToolHover(const Physics2D::Hits& hits) {
@@ -55,6 +57,7 @@ void CollisionTriggerTool::OnToolHover(const Physics2D::Hits& hits) {
     current = found;
     if (hoverParticle && !hoverParticle->IsEmitting()) hoverParticle->Play();
     hoverReported_ = true;
+    reachedTarget_ = true;
     onHoverCollisionsEvt.Raise();
 }
 

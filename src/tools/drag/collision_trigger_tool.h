@@ -7,7 +7,7 @@
 namespace pavolia {
 
 /// The targets' colliders are on only while it is dragged, so that other tools do not find them. It raises
-/// `onToolStart` and `onToolEnd` twice each.
+/// `onToolStart` and `onToolEnd` twice each, and `onToolUsed` once after the end of a drag that reached a target.
 class CollisionTriggerTool : public BaseTool {
 public:
     static void Describe(Type<CollisionTriggerTool>& type);
@@ -35,6 +35,8 @@ public:
     Ref<ParticleSystem> dragingParticle;
     Ref<ParticleSystem> hoverParticle;
     Event<> onHoverCollisionsEvt;
+    /// Where praise belongs: a drop that reached no target did nothing.
+    Event<> onToolUsed;
 
     int targetColliderCount = 0;
     int totalColliderCount = 0;
@@ -47,6 +49,7 @@ private:
     std::vector<Ref<Collider2D>> remaining_;
     Ref<Collider2D> current;
     bool hoverReported_ = false;
+    bool reachedTarget_ = false;
 };
 
 }  // namespace pavolia

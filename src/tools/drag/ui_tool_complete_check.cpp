@@ -15,6 +15,7 @@ void UIToolCompleteCheck::Describe(Type<UIToolCompleteCheck>& type) {
         .Field("clickTool", &UIToolCompleteCheck::clickTool)
         .Field("doneImage", &UIToolCompleteCheck::doneImage)
         .Field("OnClickToolClick", &UIToolCompleteCheck::OnClickToolClick)
+        .Field("onTooEarly", &UIToolCompleteCheck::onTooEarly)
         .Method("SetTouchEnable", &UIToolCompleteCheck::SetTouchEnable)
         .Method("OnComplete", &UIToolCompleteCheck::OnComplete)
         .Method("SetComplete", &UIToolCompleteCheck::SetComplete);
@@ -53,7 +54,7 @@ bool UIToolCompleteCheck::CheckDrag() {
     shake_.Complete();
     if (!touchEnableAnimation) return touchEnable;
     if (!touchEnable) {
-        Shake();
+        Refuse();
     } else if (clickTool) {
         Click();
     }
@@ -61,7 +62,12 @@ bool UIToolCompleteCheck::CheckDrag() {
 }
 
 void UIToolCompleteCheck::OnTouchDown() {
-    if (complete || !touchEnable) Shake();
+    if (complete || !touchEnable) Refuse();
+}
+
+void UIToolCompleteCheck::Refuse() {
+    Shake();
+    if (!complete) onTooEarly.Raise();
 }
 
 void UIToolCompleteCheck::Click() {

@@ -24,11 +24,14 @@ public:
     bool clickTool = false;
     Ref<Image> doneImage;
     Event<> OnClickToolClick;
+    /// A touch that the gate turned away before the tool was done: its turn has not come yet.
+    Event<> onTooEarly;
 
 private:
     bool CheckDrag();
     void OnTouchDown();
     void Click();
+    void Refuse();
     void Shake();
 
     bool complete = false;
