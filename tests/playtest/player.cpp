@@ -1,7 +1,9 @@
 #include "player.h"
 
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/graphic.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/display.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/system/application.h"
 
@@ -10,6 +12,8 @@ namespace {
 
 constexpr float kUnitsPerSecond = 9;
 constexpr float kTapSeconds = 0.08f;
+/// The least change in any channel that a child could make out.
+constexpr float kVisibleDifference = 0.05f;
 
 bool IsOnScreen(Vec2 screenPoint) {
     return Rect::Between({0, 0}, Screen::Size()).Contains(screenPoint);
@@ -17,6 +21,20 @@ bool IsOnScreen(Vec2 screenPoint) {
 
 Vec2 MiddleOfRect(const SceneObject& object) {
     return object.WorldMatrix().Point(object.LocalRect().Center());
+}
+
+/// Whether the element's pictures show at that point: without them, the screen would look otherwise there. They are
+/// made clear only while that one pixel is drawn, and no frame runs meanwhile.
+bool IsSeenAt(const SceneObject& element, Vec2 screenPoint) {
+    const Color seen = Display::ReadPoint(screenPoint);
+    std::vector<std::pair<Ref<Graphic>, float>> alphas;
+    for (const auto& graphic : element.GetComponentsInChildren<Graphic>()) {
+        alphas.emplace_back(graphic, std::exchange(graphic->color.a, 0.0f));
+    }
+    const Color unseen = Display::ReadPoint(screenPoint);
+    for (const auto& [graphic, alpha] : alphas) graphic->color.a = alpha;
+    const Color difference = seen - unseen;
+    return std::max({std::abs(difference.r), std::abs(difference.g), std::abs(difference.b)}) >= kVisibleDifference;
 }
 
 }  // namespace
@@ -34,7 +52,7 @@ bool Player::CanTouch(Ref<SceneObject> element) {
     if (!element || !element->IsActiveInHierarchy()) return false;
     const Vec2 screenPoint = OnScreen(MiddleOfRect(*element));
     const Ref<SceneObject> hit = IsOnScreen(screenPoint) ? EventSystem::Raycast(screenPoint) : nullptr;
-    return hit && hit->IsInside(element);
+    return hit && hit->IsInside(element) && IsSeenAt(*element, screenPoint);
 }
 
 bool Player::CanTouchWorld(Vec2 point) {

@@ -45,7 +45,8 @@ public:
         std::shuffle(items.begin(), items.end(), dice_);
     }
 
-    /// Whether a press on the middle of a canvas element would reach it now: it is on the screen and nothing covers it.
+    /// Whether a child would press the middle of a canvas element and reach it: it is on the screen, shows there, and
+    /// neither a picture nor a raycast target covers it.
     static bool CanTouch(Ref<SceneObject> element);
     /// Whether a press there would get past the canvas, to the sprites.
     static bool CanTouchWorld(Vec2 point);

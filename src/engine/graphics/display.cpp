@@ -19,7 +19,15 @@ struct DisplayState {
     std::vector<Ref<Renderer>> seen;
     std::vector<Ref<Renderer>> seenBefore;
     std::optional<RenderTexture> offScreen;
+    std::optional<RenderTexture> point;
 };
+
+/// The screen is opaque, whatever the cameras and materials have left in the alpha of the bound target.
+void MakeOpaque() {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    gpu::Clear(kBlack);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
 
 }  // namespace
 
@@ -31,7 +39,8 @@ void Display::Prepare() {
 void Display::DrawInWindow(Rect viewport) {
     Global<DisplayState>().shown = true;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    DrawCameras(viewport);
+    DisplayState& state = Global<DisplayState>();
+    state.drawCalls = DrawCameras(viewport, state.seen);
     ReportVisibility();
 }
 
@@ -44,14 +53,23 @@ void Display::DrawUnseen() {
 
 Bitmap Display::ReadScreen() {
     RenderTexture& target = DrawOffScreen();
-    // The screen is opaque, whatever the cameras and materials have left in its alpha.
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    gpu::Clear(kBlack);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    MakeOpaque();
     Bitmap picture = target.Pixels();
     Global<DisplayState>().offScreen.reset();
     ReportVisibility();
     return picture;
+}
+
+// The whole screen is laid out around a target of one pixel, so that only that pixel is filled. Nothing is shown, so
+// no renderer learns that it was seen.
+Color Display::ReadPoint(Vec2 screenPoint) {
+    auto& target = Global<DisplayState>().point;
+    if (!target) target.emplace(1, 1);
+    target->BindAsTarget();
+    std::vector<Ref<Renderer>> seen;
+    DrawCameras({-std::floor(screenPoint.x), -std::floor(screenPoint.y), Screen::Size().x, Screen::Size().y}, seen);
+    MakeOpaque();
+    return target->Pixels().GetPixel(0, 0);
 }
 
 Bitmap Display::ReadWindow(Vec2 windowSize) {
@@ -84,15 +102,16 @@ FrameStats Display::Stats() {
 }
 
 RenderTexture& Display::DrawOffScreen() {
-    auto& target = Global<DisplayState>().offScreen;
+    DisplayState& state = Global<DisplayState>();
+    auto& target = state.offScreen;
     const glm::ivec2 size(Screen::Size());
     if (!target || target->Size() != Vec2(size)) target.emplace(size.x, size.y);
     target->BindAsTarget();
-    DrawCameras(Rect::Between(Vec2(0), size));
+    state.drawCalls = DrawCameras(Rect::Between(Vec2(0), size), state.seen);
     return *target;
 }
 
-void Display::DrawCameras(Rect viewport) {
+int Display::DrawCameras(Rect viewport, std::vector<Ref<Renderer>>& seen) {
     DisplayState& state = Global<DisplayState>();
     state.cameras.clear();
     Global<Roster<Camera>>().ForEachRunning([&](Camera& camera) {
@@ -100,9 +119,10 @@ void Display::DrawCameras(Rect viewport) {
     });
 
     gpu::Clear(kBlack);
-    state.drawCalls = 0;
-    state.seen.clear();
-    for (Camera* camera : state.cameras) state.drawCalls += camera->Draw(viewport, state.seen);
+    seen.clear();
+    int drawCalls = 0;
+    for (Camera* camera : state.cameras) drawCalls += camera->Draw(viewport, seen);
+    return drawCalls;
 }
 
 void Display::ReportVisibility() {

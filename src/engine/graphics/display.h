@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/graphics/bitmap.h"
+#include "engine/scene/ref.h"
 
 namespace pavolia {
 
 class RenderTexture;
+class Renderer;
 
 struct FrameStats {
     int drawCalls = 0;
@@ -25,6 +27,8 @@ public:
 
     /// Draws the screen as it is now, window or not, and reads it back.
     static Bitmap ReadScreen();
+    /// Draws the one pixel of the screen at this point as it is now, and reads it back; opaque, as the screen is.
+    static Color ReadPoint(Vec2 screenPoint);
     /// Reads back what has been drawn into a window of that size, bars and all.
     static Bitmap ReadWindow(Vec2 windowSize);
     /// Writes the picture as a PNG file; false, and logged, if that fails.
@@ -36,7 +40,8 @@ public:
     static FrameStats Stats();
 
 private:
-    static void DrawCameras(Rect viewport);
+    /// Gives the number of draw calls.
+    static int DrawCameras(Rect viewport, std::vector<Ref<Renderer>>& seen);
     static RenderTexture& DrawOffScreen();
     static void ReportVisibility();
 };
