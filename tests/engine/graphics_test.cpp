@@ -257,7 +257,8 @@ TEST_F(GraphicsTest, OnePointOfTheScreenIsDrawnAsTheWholeScreenShowsIt) {
             batcher.AddQuad({-2, -2, 4, 4}, kWholeTexture, {}, {.clip = Rect{0, 0.5f, 1, 50}}, kRed);
         }
     };
-    SceneObject::Create("Clipped")->AddComponent<Clipped>();
+    const auto clipped = SceneObject::Create("Clipped");
+    clipped->AddComponent<Clipped>();
     const Bitmap screen = Display::ReadScreen();
     for (const Vec2 world : {Vec2(-0.5f, -0.5f), {0.5f, -0.5f}, {0.5f, 0.7f}, {-0.99f, 0.99f}, {0.99f, 0.51f}}) {
         for (const Vec2 nudge : {Vec2(0), {0.02f, 0}, {0, -0.02f}}) {
@@ -266,6 +267,9 @@ TEST_F(GraphicsTest, OnePointOfTheScreenIsDrawnAsTheWholeScreenShowsIt) {
                 << world.x + nudge.x << ", " << world.y + nudge.y;
         }
     }
+    const Vec2 aboveTheFlag(camera->WorldToScreen({0.5f, 1.5f, 0}));
+    EXPECT_THAT(Display::ReadPoint(aboveTheFlag), Shows(kRed));
+    EXPECT_THAT(Display::ReadPoint(aboveTheFlag, clipped.Get()), Shows(kBlack));
 }
 
 TEST_F(GraphicsTest, ImmediateDrawingCountsFromTheTopLeftAndKeepsPicturesUpright) {

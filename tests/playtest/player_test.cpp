@@ -1,6 +1,5 @@
 #include "player.h"
 
-#include "engine/canvas/graphic.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine_test.h"
@@ -25,6 +24,11 @@ constexpr char kButtons[] = R"(
     - {name: Glass, position: [200, 0], size: 120, components: {Image: {color: "#ffffff00"}}}
     - {name: Beyond, position: [0, 700], size: 100, components: {Image: {}}}
     - {name: Outshone, position: [0, -300], size: 100, components: {Image: {}}}
+    - name: Ring
+      position: [200, -300]
+      size: 100
+      components: {Image: {color: "#ffffff00"}}
+      children: [{name: Side, position: [30, 0], size: 30, components: {Image: {raycastTarget: false}}}]
 - {name: Cloud, position: [0, -3], components: {SpriteRenderer: {sprite: Test/cloud, sortingLayer: Overlay}}}
 )";
 
@@ -48,9 +52,10 @@ TEST_F(PlayerTest, OnlyWhatShowsWhereItIsPressedCanBeTouched) {
     };
     for (const auto& [name, touchable] : cases) EXPECT_EQ(Player::CanTouch(Find(name)), touchable) << name;
 
-    // Looking leaves every picture as it was.
-    EXPECT_EQ(Get<Graphic>("Shown")->color, kWhite);
-    EXPECT_EQ(Get<Graphic>("Glass")->color, kWhite.WithAlpha(0));
+    // A picture with a gap in its middle is pressed where it shows.
+    const auto ring = Player::TouchPoint(Find("Ring"));
+    ASSERT_TRUE(ring);
+    EXPECT_NEAR(ring->x, 2.25f, 0.01f);
 }
 
 }  // namespace

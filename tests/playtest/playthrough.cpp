@@ -69,10 +69,10 @@ Playthrough::Playthrough(PlayOptions options, std::string scene)
       firstScene_(std::move(scene)),
       record_([this](LogLevel level, const std::string& line) { OnLog(level, line); }),
       window_(options_.window ? std::make_unique<Window>("Pavolia", options_.engine.screenSize) : nullptr),
+      engine_(std::in_place, ShownIn(options_.engine, window_.get())),
       hands_(window_ ? std::unique_ptr<Hands>(std::make_unique<WindowHands>(*window_))
                      : std::make_unique<PostingHands>()),
       player_(*this, *hands_, options_.engine.seed) {
-    record_.StartEngine(engine_, ShownIn(options_.engine, window_.get()));
     if (options_.mischief) mischief_.emplace(static_cast<Stage&>(*this), player_, options_.engine.seed);
     goal_.hearsStories = options_.engine.seed % 2 == 1;
     if (!firstScene_.empty()) {

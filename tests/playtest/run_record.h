@@ -19,7 +19,7 @@ public:
     RunRecord(const RunRecord&) = delete;
     RunRecord& operator=(const RunRecord&) = delete;
 
-    /// Ends the engine there is, keeping what it missed, and starts another.
+    /// Ends the engine, keeping what it missed, and starts another.
     void StartEngine(std::optional<Engine>& engine, const EngineOptions& options);
     /// Every resource asked for in vain during the run, once each. An engine must be running.
     std::set<std::string> Missing() const;

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/graphics/display.h"
 #include "engine/scene/roster.h"
 #include "engine/scene/type.h"
 #include "engine/system/application.h"
@@ -81,7 +82,7 @@ int Camera::Draw(Rect viewport, std::vector<Ref<Renderer>>& seen) {
     Global<Roster<Renderer>>().ForEachRunning([&](Renderer& renderer) {
         const SceneObject& object = *renderer.Object();
         const float distance = object.Position().z + worldToView.origin.z;
-        if (renderer.drawnByOther || distance < nearPlane || distance > farPlane) return;
+        if (renderer.drawnByOther || distance < nearPlane || distance > farPlane || Display::IsLeftOut(object)) return;
         if (!renderer.DrawsOtherObjects() && !cullingMask.Has(object.layer)) return;
         queue.push_back({std::tuple_cat(renderer.DrawRank(), std::tuple(queue.size())), &renderer});
     });

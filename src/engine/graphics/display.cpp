@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/gpu.h"
 #include "engine/scene/roster.h"
+#include "engine/scene/scene_object.h"
 #include "engine/system/application.h"
 #include "engine/system/global.h"
 #include "engine/system/log.h"
@@ -20,6 +21,7 @@ struct DisplayState {
     std::vector<Ref<Renderer>> seenBefore;
     std::optional<RenderTexture> offScreen;
     std::optional<RenderTexture> point;
+    const SceneObject* leftOut = nullptr;
 };
 
 /// The screen is opaque, whatever the cameras and materials have left in the alpha of the bound target.
@@ -62,14 +64,21 @@ Bitmap Display::ReadScreen() {
 
 // The whole screen is laid out around a target of one pixel, so that only that pixel is filled. Nothing is shown, so
 // no renderer learns that it was seen.
-Color Display::ReadPoint(Vec2 screenPoint) {
-    auto& target = Global<DisplayState>().point;
-    if (!target) target.emplace(1, 1);
-    target->BindAsTarget();
+Color Display::ReadPoint(Vec2 screenPoint, const SceneObject* leftOut) {
+    DisplayState& state = Global<DisplayState>();
+    if (!state.point) state.point.emplace(1, 1);
+    state.point->BindAsTarget();
     std::vector<Ref<Renderer>> seen;
+    state.leftOut = leftOut;
     DrawCameras({-std::floor(screenPoint.x), -std::floor(screenPoint.y), Screen::Size().x, Screen::Size().y}, seen);
+    state.leftOut = nullptr;
     MakeOpaque();
-    return target->Pixels().GetPixel(0, 0);
+    return state.point->Pixels().GetPixel(0, 0);
+}
+
+bool Display::IsLeftOut(const SceneObject& object) {
+    const SceneObject* leftOut = Global<DisplayState>().leftOut;
+    return leftOut && object.IsInside(leftOut);
 }
 
 Bitmap Display::ReadWindow(Vec2 windowSize) {

@@ -10,6 +10,7 @@ namespace pavolia {
 
 class RenderTexture;
 class Renderer;
+class SceneObject;
 
 struct FrameStats {
     int drawCalls = 0;
@@ -27,8 +28,11 @@ public:
 
     /// Draws the screen as it is now, window or not, and reads it back.
     static Bitmap ReadScreen();
-    /// Draws the one pixel of the screen at this point as it is now, and reads it back; opaque, as the screen is.
-    static Color ReadPoint(Vec2 screenPoint);
+    /// Draws the one pixel of the screen at this point as it is now, or as it would be without `leftOut` and all below
+    /// it, and reads it back; opaque, as the screen is.
+    static Color ReadPoint(Vec2 screenPoint, const SceneObject* leftOut = nullptr);
+    /// For the renderers: whether the drawing under way leaves this object out.
+    static bool IsLeftOut(const SceneObject& object);
     /// Reads back what has been drawn into a window of that size, bars and all.
     static Bitmap ReadWindow(Vec2 windowSize);
     /// Writes the picture as a PNG file; false, and logged, if that fails.
