@@ -75,8 +75,9 @@ void Camera::Render(RenderTexture& target) {
     Draw(Rect::Between(Vec2(0), target.Size()), seen);
 }
 
-int Camera::Draw(Rect viewport, std::vector<Ref<Renderer>>& seen) {
+int Camera::Draw(Rect viewport, std::vector<Ref<Renderer>>& seen, Rect part) {
     const Affine worldToView = ViewToWorld().Inverse();
+    const Affine partToView = Affine::From(Vec3(part.Center(), 0), 0, Vec3(part.Size() * 0.5f, 1));
     auto& queue = Global<DrawQueue>().entries;
     queue.clear();
     Global<Roster<Renderer>>().ForEachRunning([&](Renderer& renderer) {
@@ -89,7 +90,7 @@ int Camera::Draw(Rect viewport, std::vector<Ref<Renderer>>& seen) {
     if (!std::ranges::is_sorted(queue, {}, &QueuedRenderer::rank)) std::ranges::sort(queue, {}, &QueuedRenderer::rank);
 
     Batcher& batcher = Global<Batcher>();
-    batcher.Begin(viewport, worldToView, cullingMask);
+    batcher.Begin(viewport, partToView.Inverse() * worldToView, cullingMask);
     if (clears) batcher.Fill(backgroundColor);
     for (const QueuedRenderer& entry : queue) {
         const int shapesBefore = batcher.ShapesInView();

@@ -39,9 +39,9 @@ void Display::Prepare() {
 }
 
 void Display::DrawInWindow(Rect viewport) {
-    Global<DisplayState>().shown = true;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     DisplayState& state = Global<DisplayState>();
+    state.shown = true;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     state.drawCalls = DrawCameras(viewport, state.seen);
     ReportVisibility();
 }
@@ -62,15 +62,17 @@ Bitmap Display::ReadScreen() {
     return picture;
 }
 
-// The whole screen is laid out around a target of one pixel, so that only that pixel is filled. Nothing is shown, so
-// no renderer learns that it was seen.
+// The view is narrowed to that one pixel, so that all else is passed over as out of view. Nothing is shown, so no
+// renderer learns that it was seen.
 Color Display::ReadPoint(Vec2 screenPoint, const SceneObject* leftOut) {
     DisplayState& state = Global<DisplayState>();
     if (!state.point) state.point.emplace(1, 1);
     state.point->BindAsTarget();
+    const Vec2 pixel = glm::floor(screenPoint);
+    const auto toView = [](Vec2 onScreen) { return onScreen / Screen::Size() * 2.0f - 1.0f; };
     std::vector<Ref<Renderer>> seen;
     state.leftOut = leftOut;
-    DrawCameras({-std::floor(screenPoint.x), -std::floor(screenPoint.y), Screen::Size().x, Screen::Size().y}, seen);
+    DrawCameras({0, 0, 1, 1}, seen, Rect::Between(toView(pixel), toView(pixel + 1.0f)));
     state.leftOut = nullptr;
     MakeOpaque();
     return state.point->Pixels().GetPixel(0, 0);
@@ -120,7 +122,7 @@ RenderTexture& Display::DrawOffScreen() {
     return *target;
 }
 
-int Display::DrawCameras(Rect viewport, std::vector<Ref<Renderer>>& seen) {
+int Display::DrawCameras(Rect viewport, std::vector<Ref<Renderer>>& seen, Rect part) {
     DisplayState& state = Global<DisplayState>();
     state.cameras.clear();
     Global<Roster<Camera>>().ForEachRunning([&](Camera& camera) {
@@ -130,7 +132,7 @@ int Display::DrawCameras(Rect viewport, std::vector<Ref<Renderer>>& seen) {
     gpu::Clear(kBlack);
     seen.clear();
     int drawCalls = 0;
-    for (Camera* camera : state.cameras) drawCalls += camera->Draw(viewport, seen);
+    for (Camera* camera : state.cameras) drawCalls += camera->Draw(viewport, seen, part);
     return drawCalls;
 }
 

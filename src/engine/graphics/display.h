@@ -4,13 +4,11 @@
 #include <string>
 
 #include "engine/graphics/bitmap.h"
-#include "engine/scene/ref.h"
+#include "engine/graphics/camera.h"
 
 namespace pavolia {
 
 class RenderTexture;
-class Renderer;
-class SceneObject;
 
 struct FrameStats {
     int drawCalls = 0;
@@ -44,8 +42,8 @@ public:
     static FrameStats Stats();
 
 private:
-    /// Gives the number of draw calls.
-    static int DrawCameras(Rect viewport, std::vector<Ref<Renderer>>& seen);
+    /// Gives the number of draw calls. Only `part` of the view fills the viewport.
+    static int DrawCameras(Rect viewport, std::vector<Ref<Renderer>>& seen, Rect part = Camera::kWholeView);
     static RenderTexture& DrawOffScreen();
     static void ReportVisibility();
 };
