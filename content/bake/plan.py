@@ -25,6 +25,7 @@ def plan(content):
         jobs += [copy_job(find_font(pattern), output) for output, pattern in FONTS.items()]
     except BakeError as error:
         errors.append(str(error))
+    errors += sounds.twin_recipes(jobs)
     jobs.append(spoken_list_job(content, jobs))
     return settle_names(jobs, errors), errors
 

@@ -36,6 +36,21 @@ def recipe_jobs(source):
     return jobs
 
 
+def twin_recipes(jobs):
+    """Each action has a sound of its own: a recipe that gives a clip already given is an error of the later source."""
+    first, errors = {}, []
+    for job in jobs:
+        if job.make is not bake_effect:
+            continue
+        layers = tuple(" ".join(layer.split()) for layer in job.inputs["layers"])
+        recipe = (layers, " ".join(job.inputs["then"].split()), job.inputs["loop"])
+        name = job.outputs[0]
+        if recipe in first:
+            errors.append(f"{job.source}: {name} is the same sound as {first[recipe]}")
+        first.setdefault(recipe, name)
+    return errors
+
+
 def tune_job(source, name):
     abc = source.read_text(encoding="utf-8")
     beats = re.search(r"^% loop: (\d+) beats", abc, re.MULTILINE)

@@ -70,10 +70,8 @@ Ref<AudioSource> AudioManager::PlaySoundEffect(Shared<AudioClip> clip, float vol
 float AudioManager::PlaySoundEffectWithCallBack(Shared<AudioClip> clip, float volume, float delay, Ref<Tracked> owner,
                                                 std::function<void()> callBack) {
     if (!clip) return 0;
-    StartOneShot(clip, volume, delay);
-    After(clip->Length() + std::max(delay, 0.0f), [owner, callBack = std::move(callBack)] {
-        if (owner && callBack) callBack();
-    });
+    const auto source = StartOneShot(clip, volume, delay);
+    StartRoutine(CallBackAtEnd(source, clip->Length() + std::max(delay, 0.0f), owner, std::move(callBack)));
     return clip->Length() + delay;
 }
 
@@ -195,6 +193,15 @@ Ref<AudioSource> AudioManager::StartOneShot(Shared<AudioClip> clip, float volume
     const auto source = AddSound(clip->name, clip, volume).source;
     delay > 0 ? source->PlayDelayed(delay) : source->Play();
     return source;
+}
+
+// A spoken line that had to wait for another to finish is heard to its end only that much later. A stopped one calls
+// back all the same, when its time is up.
+Routine AudioManager::CallBackAtEnd(Ref<AudioSource> source, float seconds, Ref<Tracked> owner,
+                                    std::function<void()> callBack) {
+    co_await Wait(seconds);
+    while (source && !source->HasEnded()) co_await NextFrame();
+    if (owner && callBack) callBack();
 }
 
 const AudioManager::Sound* AudioManager::FindSound(std::string Sound::*key, const std::string& value) const {

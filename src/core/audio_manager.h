@@ -26,8 +26,9 @@ public:
     /// None when the clip is missing or the sound is off.
     Ref<AudioSource> PlaySoundEffect(const std::string& resourcePath, float volume = 1, float delay = 0);
     Ref<AudioSource> PlaySoundEffect(Shared<AudioClip> clip, float volume = 1, float delay = 0);
-    /// Plays even with the sound off, and gives the seconds until `callBack`, which is dropped if `owner` is gone by
-    /// then. A missing clip gives 0 and never calls back.
+    /// Plays even with the sound off, and gives the clip's length with its delay. `callBack` comes when the clip has
+    /// been heard to its end, later if a spoken line had to wait its turn, and is dropped if `owner` is gone by then. A
+    /// missing clip gives 0 and never calls back.
     float PlaySoundEffectWithCallBack(Shared<AudioClip> clip, float volume = 1, float delay = 0,
                                       Ref<Tracked> owner = nullptr, std::function<void()> callBack = {});
     float PlaySoundEffectWithCallBack(const std::string& resourcePath, float volume = 1, float delay = 0,
@@ -77,6 +78,7 @@ private:
 
     Sound& AddSound(const std::string& name, Shared<AudioClip> clip, float volume);
     Ref<AudioSource> StartOneShot(Shared<AudioClip> clip, float volume, float delay);
+    Routine CallBackAtEnd(Ref<AudioSource> source, float seconds, Ref<Tracked> owner, std::function<void()> callBack);
     const Sound* FindSound(std::string Sound::*key, const std::string& value) const;
     void StopWhere(const std::function<bool(const Sound&)>& condition);
 

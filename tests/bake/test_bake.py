@@ -125,6 +125,7 @@ class Baking(unittest.TestCase):
             "sounds/twice.yaml": ("a: synth 1\na: synth 2", "line 2: 'a' is given twice"),
             "sounds/wrong.yaml": ("b: synth 1 wobble", "sox failed"),
             "sounds/escape.yaml": ("../../c: synth 1", "not a usable name"),
+            "sounds/twin.yaml": ("d: [synth 1 sine 440]\ne: synth  1 sine 440", "sounds/e.ogg is the same sound as .*d.ogg"),
         }
         for name, (text, _) in faults.items():
             self.write(name, text)

@@ -45,6 +45,24 @@ TEST_F(AudioManagerTest, WithTheSoundOffOnlyVoicesPlayAndTheyStillCallBack) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(AudioManagerTest, AVoiceCallsBackWhenItHasBeenHeardToItsEnd) {
+    // A word of praise waits behind a short line, but a long line gives way to it and an effect does not hold it up.
+    constexpr float kDelay = 0.3f;
+    const auto praise = Resources::Load<AudioClip>("Vo/19");
+    for (const auto& [before, waitsBehind] :
+         {std::pair{"Vo/21", true}, {"Sounds/LV6/next2", false}, {"UI/Error", false}}) {
+        const auto first = Resources::Load<AudioClip>(before);
+        audio->PlaySoundEffect(first);
+        const double start = Time::Now();
+        std::optional<double> calledBack;
+        audio->PlaySoundEffectWithCallBack(praise, 1, kDelay, audio, [&] { calledBack = Time::Now() - start; });
+        ASSERT_TRUE(RunUntil([&] { return calledBack.has_value(); })) << before;
+        const float heardFrom = waitsBehind ? std::max(kDelay, first->Length()) : kDelay;
+        EXPECT_NEAR(*calledBack, heardFrom + praise->Length(), 2 * frameTime) << before;
+        audio->StopAll(false);
+    }
+}
+
 TEST_F(AudioManagerTest, StoppingAnEffectPrefersItsExactNameAndSparesLoops) {
     const auto loop = audio->PlaySoundEffect(Clip("Vo/1"));
     loop->loop = true;

@@ -249,6 +249,29 @@ TEST_F(GraphicsTest, AClipRectangleCutsInWorldSpace) {
     EXPECT_THAT(ScreenAt(-1.5f, -1.5f), Shows(kGreen));
 }
 
+TEST_F(GraphicsTest, OnePointOfTheScreenIsDrawnAsTheWholeScreenShowsIt) {
+    AddFile("pictures/Test/flag.yaml", "{pivot: [0, 0], pixelsPerUnit: 50}");
+    AddSprite("sprite: Test/flag, color: '#ffffff80'", "-1, -1");
+    struct Clipped : Renderer {
+        void Draw(Batcher& batcher) override {
+            batcher.AddQuad({-2, -2, 4, 4}, kWholeTexture, {}, {.clip = Rect{0, 0.5f, 1, 50}}, kRed);
+        }
+    };
+    const auto clipped = SceneObject::Create("Clipped");
+    clipped->AddComponent<Clipped>();
+    const Bitmap screen = Display::ReadScreen();
+    for (const Vec2 world : {Vec2(-0.5f, -0.5f), {0.5f, -0.5f}, {0.5f, 0.7f}, {-0.99f, 0.99f}, {0.99f, 0.51f}}) {
+        for (const Vec2 nudge : {Vec2(0), {0.02f, 0}, {0, -0.02f}}) {
+            const Vec2 point(camera->WorldToScreen(Vec3(world + nudge, 0)));
+            EXPECT_EQ(Display::ReadPoint(point), screen.GetPixel(static_cast<int>(point.x), static_cast<int>(point.y)))
+                << world.x + nudge.x << ", " << world.y + nudge.y;
+        }
+    }
+    const Vec2 aboveTheFlag(camera->WorldToScreen({0.5f, 1.5f, 0}));
+    EXPECT_THAT(Display::ReadPoint(aboveTheFlag), Shows(kRed));
+    EXPECT_THAT(Display::ReadPoint(aboveTheFlag, clipped.Get()), Shows(kBlack));
+}
+
 TEST_F(GraphicsTest, ImmediateDrawingCountsFromTheTopLeftAndKeepsPicturesUpright) {
     const Texture flag(Flag());
     RenderTexture canvas(200, 200);

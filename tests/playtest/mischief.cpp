@@ -110,21 +110,27 @@ Vec2 Mischief::Anywhere() {
 }
 
 Vec2 Mischief::SomethingTempting() {
-    std::vector<Ref<SceneObject>> tempting;
     const auto canvas = SceneObject::FindWithTag("Canvas");
     if (!canvas) return Anywhere();
+    // Canvas elements that show, and sprites as they are.
+    std::vector<std::pair<Ref<SceneObject>, bool>> tempting;
     for (const auto& component : canvas->GetComponentsInChildren<Component>()) {
         const Ref<SceneObject> object = component->Object();
         // Leaving is a prank of its own; taken this often, no level would ever be finished.
         const bool leaves = object->GetComponent<CommUIButtonController>();
-        if (dynamic_cast<PointerDownHandler*>(component.Get()) && !leaves && Player::CanTouch(object)) {
-            tempting.push_back(object);
-        }
+        if (dynamic_cast<PointerDownHandler*>(component.Get()) && !leaves) tempting.emplace_back(object, true);
     }
     for (const auto& root : SceneObject::Roots()) {
-        for (const auto& sprite : root->GetComponentsInChildren<SpriteDrag>()) tempting.push_back(sprite->Object());
+        for (const auto& sprite : root->GetComponentsInChildren<SpriteDrag>())
+            tempting.emplace_back(sprite->Object(), false);
     }
-    return tempting.empty() ? Anywhere() : Player::MiddleOf(tempting[dice_() % tempting.size()]);
+    // The first that can be touched, in a random order, is as likely as any other that can: and looking is dear.
+    std::shuffle(tempting.begin(), tempting.end(), dice_);
+    for (const auto& [object, onCanvas] : tempting) {
+        if (!onCanvas) return Player::MiddleOf(object);
+        if (const auto point = Player::TouchPoint(object)) return *point;
+    }
+    return Anywhere();
 }
 
 }  // namespace pavolia::playtest

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/event_system.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/display.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/system/application.h"
 
@@ -10,6 +11,12 @@ namespace {
 
 constexpr float kUnitsPerSecond = 9;
 constexpr float kTapSeconds = 0.08f;
+/// The least change in any channel that a child could make out.
+constexpr float kVisibleDifference = 0.05f;
+/// Where a child presses an element, as fractions of its size from its middle: there first, and else where it shows,
+/// as a picture with a gap in its middle does at its sides.
+constexpr Vec2 kTouchPlaces[] = {{0, 0},         {0.25f, 0},      {-0.25f, 0},     {0, 0.25f},      {0, -0.25f},
+                                 {0.25f, 0.25f}, {-0.25f, 0.25f}, {0.25f, -0.25f}, {-0.25f, -0.25f}};
 
 bool IsOnScreen(Vec2 screenPoint) {
     return Rect::Between({0, 0}, Screen::Size()).Contains(screenPoint);
@@ -17,6 +24,12 @@ bool IsOnScreen(Vec2 screenPoint) {
 
 Vec2 MiddleOfRect(const SceneObject& object) {
     return object.WorldMatrix().Point(object.LocalRect().Center());
+}
+
+/// Whether the element shows at that point: without it, the screen would look otherwise there.
+bool IsSeenAt(const SceneObject& element, Vec2 screenPoint) {
+    const Color difference = Display::ReadPoint(screenPoint) - Display::ReadPoint(screenPoint, &element);
+    return std::max({std::abs(difference.r), std::abs(difference.g), std::abs(difference.b)}) >= kVisibleDifference;
 }
 
 }  // namespace
@@ -30,11 +43,16 @@ Vec2 Player::OnScreen(Vec2 point) {
     return Camera::Main()->WorldToScreen(Vec3(point, 0));
 }
 
-bool Player::CanTouch(Ref<SceneObject> element) {
-    if (!element || !element->IsActiveInHierarchy()) return false;
-    const Vec2 screenPoint = OnScreen(MiddleOfRect(*element));
-    const Ref<SceneObject> hit = IsOnScreen(screenPoint) ? EventSystem::Raycast(screenPoint) : nullptr;
-    return hit && hit->IsInside(element);
+std::optional<Vec2> Player::TouchPoint(Ref<SceneObject> element) {
+    if (!element || !element->IsActiveInHierarchy()) return std::nullopt;
+    const Rect rect = element->LocalRect();
+    for (const Vec2 fraction : kTouchPlaces) {
+        const Vec2 point = element->WorldMatrix().Point(rect.Center() + fraction * rect.Size());
+        const Vec2 screenPoint = OnScreen(point);
+        const Ref<SceneObject> hit = IsOnScreen(screenPoint) ? EventSystem::Raycast(screenPoint) : nullptr;
+        if (hit && hit->IsInside(element) && IsSeenAt(*element, screenPoint)) return point;
+    }
+    return std::nullopt;
 }
 
 bool Player::CanTouchWorld(Vec2 point) {
@@ -47,15 +65,15 @@ Vec2 Player::MiddleOf(Ref<SceneObject> object) {
 }
 
 bool Player::Grab(Ref<SceneObject> element) {
-    if (!CanTouch(element)) return false;
-    Press(MiddleOfRect(*element));
-    return true;
+    const auto point = TouchPoint(element);
+    if (point) Press(*point);
+    return point.has_value();
 }
 
 bool Player::Tap(Ref<SceneObject> element) {
-    if (!CanTouch(element)) return false;
-    TapAt(MiddleOfRect(*element));
-    return true;
+    const auto point = TouchPoint(element);
+    if (point) TapAt(*point);
+    return point.has_value();
 }
 
 void Player::TapAt(Vec2 point) {

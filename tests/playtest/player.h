@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -45,8 +46,10 @@ public:
         std::shuffle(items.begin(), items.end(), dice_);
     }
 
-    /// Whether a press on the middle of a canvas element would reach it now: it is on the screen and nothing covers it.
-    static bool CanTouch(Ref<SceneObject> element);
+    /// Where a child would press a canvas element and reach it: a point on the screen where it shows, and where neither
+    /// a picture nor a raycast target covers it. Its middle if that will do.
+    static std::optional<Vec2> TouchPoint(Ref<SceneObject> element);
+    static bool CanTouch(Ref<SceneObject> element) { return TouchPoint(element).has_value(); }
     /// Whether a press there would get past the canvas, to the sprites.
     static bool CanTouchWorld(Vec2 point);
     static Vec2 OnScreen(Vec2 point);

@@ -6,7 +6,6 @@
 #include "core/loading.h"
 #include "core/sprite_layer_input_manager.h"
 #include "core/unlock_manager.h"
-#include "engine/assets/resources.h"
 #include "engine/graphics/display.h"
 #include "engine/scene/scenes.h"
 #include "leftovers.h"
@@ -68,12 +67,12 @@ std::string AsFileName(std::string label) {
 Playthrough::Playthrough(PlayOptions options, std::string scene)
     : options_(std::move(options)),
       firstScene_(std::move(scene)),
+      record_([this](LogLevel level, const std::string& line) { OnLog(level, line); }),
       window_(options_.window ? std::make_unique<Window>("Pavolia", options_.engine.screenSize) : nullptr),
-      engine_(ShownIn(options_.engine, window_.get())),
+      engine_(std::in_place, ShownIn(options_.engine, window_.get())),
       hands_(window_ ? std::unique_ptr<Hands>(std::make_unique<WindowHands>(*window_))
                      : std::make_unique<PostingHands>()),
       player_(*this, *hands_, options_.engine.seed) {
-    SetLogSink([this](LogLevel level, const std::string& line) { OnLog(level, line); });
     if (options_.mischief) mischief_.emplace(static_cast<Stage&>(*this), player_, options_.engine.seed);
     goal_.hearsStories = options_.engine.seed % 2 == 1;
     if (!firstScene_.empty()) {
@@ -83,10 +82,6 @@ Playthrough::Playthrough(PlayOptions options, std::string scene)
         return;
     }
     for (int level = 1; level <= kLevels; ++level) goal_.scenes.insert(fmt::format("{}{}", kLevelPrefix, level));
-}
-
-Playthrough::~Playthrough() {
-    SetLogSink({});
 }
 
 bool Playthrough::Play() {
@@ -104,9 +99,10 @@ bool Playthrough::Play() {
         SaveShot("stuck");
         failed_ = true;
     }
-    for (const std::string& path : Resources::Missing()) fmt::print("missing resource: {}\n", path);
+    const std::set<std::string> missing = record_.Missing();
+    for (const std::string& path : missing) fmt::print("missing resource: {}\n", path);
     if (options_.draw) fmt::print("whole run peak_mib={:.1f}\n", static_cast<double>(peakResidentKib_) / (1 << 10));
-    return !failed_ && Resources::Missing().empty();
+    return !failed_ && missing.empty();
 }
 
 void Playthrough::Launch(const std::string& scene) {
@@ -131,7 +127,7 @@ void Playthrough::PlayScene() {
     Report();
     if (Application::ExitStatus()) {
         fmt::print("the game was quit, and is started again\n");
-        engine_.emplace(options_.engine);
+        record_.StartEngine(engine_, options_.engine);
         Launch("");
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/system/window.h"
 #include "figures.h"
 #include "mischief.h"
+#include "run_record.h"
 #include "script.h"
 
 namespace pavolia::playtest {
@@ -30,7 +31,6 @@ class Playthrough final : private Stage {
 public:
     /// Plays that one scene to its end, or the whole game when `scene` is empty.
     Playthrough(PlayOptions options, std::string scene);
-    ~Playthrough();
 
     /// Prints a line for each scene, and tells whether all went well.
     bool Play();
@@ -65,6 +65,10 @@ private:
 
     PlayOptions options_;
     std::string firstScene_;
+    Visit visit_;
+    bool failed_ = false;
+    /// Made before the window and the engine, so that what they log as they start counts as well.
+    RunRecord record_;
     /// It outlives the engine, whose textures live in its context.
     std::unique_ptr<Window> window_;
     std::optional<Engine> engine_;
@@ -72,12 +76,10 @@ private:
     Player player_;
     std::optional<Mischief> mischief_;
     Goal goal_;
-    Visit visit_;
     std::map<std::string, int> timesDone_;
     int visits_ = 0;
     /// Each visit measures its own peak, which the system then forgets.
     std::size_t peakResidentKib_ = 0;
-    bool failed_ = false;
 };
 
 }  // namespace pavolia::playtest

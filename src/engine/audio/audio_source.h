@@ -40,6 +40,8 @@ public:
     void Pause();
     void Stop();
     bool IsPlaying() const;
+    /// Whether nothing is left to be heard, not even what is paused or waits its turn.
+    bool HasEnded() const { return playbacks_.empty(); }
 
     Shared<AudioClip> clip;
     float volume = 1;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/layout.h"
+#include "engine/graphics/display.h"
 #include "engine/scene/type.h"
 #include "engine/system/application.h"
 #include "engine/system/global.h"
@@ -28,7 +29,7 @@ void ApplyGroupsAndClips(const SceneObject& object, CanvasContext& context) {
 
 void DrawTree(const SceneObject& object, Batcher& batcher, CanvasContext context) {
     ApplyGroupsAndClips(object, context);
-    if (context.alpha == 0) return;
+    if (context.alpha == 0 || Display::IsLeftOut(object)) return;
     if (batcher.ShowsLayer(object.layer)) {
         for (const auto& component : object.Components()) {
             auto* drawable = component->IsRunning() ? dynamic_cast<CanvasDrawable*>(component.Get()) : nullptr;

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/graphics/display.h"
 #include "engine/scene/roster.h"
 #include "engine/scene/type.h"
 #include "engine/system/application.h"
@@ -74,21 +75,22 @@ void Camera::Render(RenderTexture& target) {
     Draw(Rect::Between(Vec2(0), target.Size()), seen);
 }
 
-int Camera::Draw(Rect viewport, std::vector<Ref<Renderer>>& seen) {
+int Camera::Draw(Rect viewport, std::vector<Ref<Renderer>>& seen, Rect part) {
     const Affine worldToView = ViewToWorld().Inverse();
+    const Affine partToView = Affine::From(Vec3(part.Center(), 0), 0, Vec3(part.Size() * 0.5f, 1));
     auto& queue = Global<DrawQueue>().entries;
     queue.clear();
     Global<Roster<Renderer>>().ForEachRunning([&](Renderer& renderer) {
         const SceneObject& object = *renderer.Object();
         const float distance = object.Position().z + worldToView.origin.z;
-        if (renderer.drawnByOther || distance < nearPlane || distance > farPlane) return;
+        if (renderer.drawnByOther || distance < nearPlane || distance > farPlane || Display::IsLeftOut(object)) return;
         if (!renderer.DrawsOtherObjects() && !cullingMask.Has(object.layer)) return;
         queue.push_back({std::tuple_cat(renderer.DrawRank(), std::tuple(queue.size())), &renderer});
     });
     if (!std::ranges::is_sorted(queue, {}, &QueuedRenderer::rank)) std::ranges::sort(queue, {}, &QueuedRenderer::rank);
 
     Batcher& batcher = Global<Batcher>();
-    batcher.Begin(viewport, worldToView, cullingMask);
+    batcher.Begin(viewport, partToView.Inverse() * worldToView, cullingMask);
     if (clears) batcher.Fill(backgroundColor);
     for (const QueuedRenderer& entry : queue) {
         const int shapesBefore = batcher.ShapesInView();

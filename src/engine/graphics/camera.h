@@ -30,8 +30,10 @@ public:
     /// Draws what it sees now into the whole of `target`, enabled or not.
     void Render(RenderTexture& target);
     /// For `Display`: draws into `viewport` of the bound target, adds the renderers in view to `seen`, and tells how
-    /// many draw calls it took.
-    int Draw(Rect viewport, std::vector<Ref<Renderer>>& seen);
+    /// many draw calls it took. Only `part` of the view, which spans -1 to 1 each way, fills the viewport.
+    int Draw(Rect viewport, std::vector<Ref<Renderer>>& seen, Rect part = kWholeView);
+
+    static constexpr Rect kWholeView{-1, -1, 2, 2};
 
     LayerMask cullingMask = LayerMask::All();
     float nearPlane = 0;

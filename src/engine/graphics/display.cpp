@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/gpu.h"
 #include "engine/scene/roster.h"
+#include "engine/scene/scene_object.h"
 #include "engine/system/application.h"
 #include "engine/system/global.h"
 #include "engine/system/log.h"
@@ -19,7 +20,16 @@ struct DisplayState {
     std::vector<Ref<Renderer>> seen;
     std::vector<Ref<Renderer>> seenBefore;
     std::optional<RenderTexture> offScreen;
+    std::optional<RenderTexture> point;
+    const SceneObject* leftOut = nullptr;
 };
+
+/// The screen is opaque, whatever the cameras and materials have left in the alpha of the bound target.
+void MakeOpaque() {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    gpu::Clear(kBlack);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
 
 }  // namespace
 
@@ -29,9 +39,10 @@ void Display::Prepare() {
 }
 
 void Display::DrawInWindow(Rect viewport) {
-    Global<DisplayState>().shown = true;
+    DisplayState& state = Global<DisplayState>();
+    state.shown = true;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    DrawCameras(viewport);
+    state.drawCalls = DrawCameras(viewport, state.seen);
     ReportVisibility();
 }
 
@@ -44,14 +55,32 @@ void Display::DrawUnseen() {
 
 Bitmap Display::ReadScreen() {
     RenderTexture& target = DrawOffScreen();
-    // The screen is opaque, whatever the cameras and materials have left in its alpha.
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    gpu::Clear(kBlack);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    MakeOpaque();
     Bitmap picture = target.Pixels();
     Global<DisplayState>().offScreen.reset();
     ReportVisibility();
     return picture;
+}
+
+// The view is narrowed to that one pixel, so that all else is passed over as out of view. Nothing is shown, so no
+// renderer learns that it was seen.
+Color Display::ReadPoint(Vec2 screenPoint, const SceneObject* leftOut) {
+    DisplayState& state = Global<DisplayState>();
+    if (!state.point) state.point.emplace(1, 1);
+    state.point->BindAsTarget();
+    const Vec2 pixel = glm::floor(screenPoint);
+    const auto toView = [](Vec2 onScreen) { return onScreen / Screen::Size() * 2.0f - 1.0f; };
+    std::vector<Ref<Renderer>> seen;
+    state.leftOut = leftOut;
+    DrawCameras({0, 0, 1, 1}, seen, Rect::Between(toView(pixel), toView(pixel + 1.0f)));
+    state.leftOut = nullptr;
+    MakeOpaque();
+    return state.point->Pixels().GetPixel(0, 0);
+}
+
+bool Display::IsLeftOut(const SceneObject& object) {
+    const SceneObject* leftOut = Global<DisplayState>().leftOut;
+    return leftOut && object.IsInside(leftOut);
 }
 
 Bitmap Display::ReadWindow(Vec2 windowSize) {
@@ -84,15 +113,16 @@ FrameStats Display::Stats() {
 }
 
 RenderTexture& Display::DrawOffScreen() {
-    auto& target = Global<DisplayState>().offScreen;
+    DisplayState& state = Global<DisplayState>();
+    auto& target = state.offScreen;
     const glm::ivec2 size(Screen::Size());
     if (!target || target->Size() != Vec2(size)) target.emplace(size.x, size.y);
     target->BindAsTarget();
-    DrawCameras(Rect::Between(Vec2(0), size));
+    state.drawCalls = DrawCameras(Rect::Between(Vec2(0), size), state.seen);
     return *target;
 }
 
-void Display::DrawCameras(Rect viewport) {
+int Display::DrawCameras(Rect viewport, std::vector<Ref<Renderer>>& seen, Rect part) {
     DisplayState& state = Global<DisplayState>();
     state.cameras.clear();
     Global<Roster<Camera>>().ForEachRunning([&](Camera& camera) {
@@ -100,9 +130,10 @@ void Display::DrawCameras(Rect viewport) {
     });
 
     gpu::Clear(kBlack);
-    state.drawCalls = 0;
-    state.seen.clear();
-    for (Camera* camera : state.cameras) state.drawCalls += camera->Draw(viewport, state.seen);
+    seen.clear();
+    int drawCalls = 0;
+    for (Camera* camera : state.cameras) drawCalls += camera->Draw(viewport, seen, part);
+    return drawCalls;
 }
 
 void Display::ReportVisibility() {

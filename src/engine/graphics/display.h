@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/camera.h"
 
 namespace pavolia {
 
@@ -25,6 +26,11 @@ public:
 
     /// Draws the screen as it is now, window or not, and reads it back.
     static Bitmap ReadScreen();
+    /// Draws the one pixel of the screen at this point as it is now, or as it would be without `leftOut` and all below
+    /// it, and reads it back; opaque, as the screen is.
+    static Color ReadPoint(Vec2 screenPoint, const SceneObject* leftOut = nullptr);
+    /// For the renderers: whether the drawing under way leaves this object out.
+    static bool IsLeftOut(const SceneObject& object);
     /// Reads back what has been drawn into a window of that size, bars and all.
     static Bitmap ReadWindow(Vec2 windowSize);
     /// Writes the picture as a PNG file; false, and logged, if that fails.
@@ -36,7 +42,8 @@ public:
     static FrameStats Stats();
 
 private:
-    static void DrawCameras(Rect viewport);
+    /// Gives the number of draw calls. Only `part` of the view fills the viewport.
+    static int DrawCameras(Rect viewport, std::vector<Ref<Renderer>>& seen, Rect part = Camera::kWholeView);
     static RenderTexture& DrawOffScreen();
     static void ReportVisibility();
 };
