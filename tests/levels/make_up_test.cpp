@@ -202,6 +202,24 @@ TEST_F(MakeUpTest, TheSprayMistsEachCheekFromBesideHerFaceWithItsNozzleTowardIt)
     EXPECT_GT(Find("LaserTool")->Child(0)->LocalScale().x, 0) << "it goes back to the bar as it is drawn";
 }
 
+// A child drags a cream toward Zuli: the list that fits its bar stays put, no tube slides under the bar's edge.
+TEST_F(MakeUpTest, ACreamDraggedTowardZuliLeavesTheListWhereItIs) {
+    StartAndSkipStory();
+    Get<UIToolCompleteCheck>("OintmentTool")->touchEnable = true;
+    Tap("OintmentTool");
+    RunFor(4);
+    const auto list = Find("Content");
+    ASSERT_EQ(list->AnchoredPosition(), Vec2(0));
+
+    for (const Vec2 way : {Vec2(0, 3), Vec2(0, -3), Vec2(3, 1)}) {
+        Press(ScreenPoint("YellowCream"));
+        Slide(ScreenPoint(Vec2(Find("YellowCream")->Position()) + way), 0.5f);
+        EXPECT_EQ(list->AnchoredPosition().y, 0) << "dragged by " << way.x << ", " << way.y;
+        Release();
+        RunFor(1);
+    }
+}
+
 TEST_F(MakeUpTest, AReplayStartsWithCleanWaterTailAndMask) {
     const auto clipOf = [](const char* material) {
         return Resources::Load<Material>(material)->GetVector("_MaskClip");
