@@ -2,6 +2,7 @@
 #include "engine/animation/particle_system.h"
 #include "engine/animation/slot.h"
 #include "support/stage_test.h"
+#include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/ui_tool_complete_check.h"
 
 namespace pavolia {
@@ -19,7 +20,18 @@ void PrintTo(const Mess& mess, std::ostream* out) {
     *out << mess.particles;
 }
 
-class CleanUpTest : public StageTest, public ::testing::WithParamInterface<Mess> {
+class ToolTest : public StageTest {
+protected:
+    /// Where to carry the tool's middle so that the point of it that works, its tip, comes to the target.
+    static Vec2 TipOnto(const std::string& toolName, const std::string& target) {
+        const auto tool = Get<CollisionTriggerTool>(toolName);
+        const Vec2 tipToMiddle =
+            ScreenPoint(tool->Object()->Position()) - ScreenPoint(tool->drager()->Trigger()->Position());
+        return ScreenPoint(target) + tipToMiddle;
+    }
+};
+
+class CleanUpTest : public ToolTest, public ::testing::WithParamInterface<Mess> {
 protected:
     CleanUpTest() {
         LoadScene("Level3");
@@ -51,8 +63,8 @@ TEST_P(CleanUpTest, TheMessShrinksButStaysInSightUntilTheHoverThatClearsIt) {
     const float atFirst = ParticlesFor(2);
     const int hovers = (mess->maxParticles - param.last) / 3;
     const float dirt = Get<Slot>("TableDust")->color.a;
-    Carry(param.tool, ScreenPoint(param.target));
-    const Vec2 target = ScreenPoint(param.target);
+    const Vec2 target = TipOnto(param.tool, param.target);
+    Carry(param.tool, target);
     for (int move = 0; mess->maxParticles > param.last && move < 400; ++move) {
         MoveTo(target + Vec2(move % 2 ? 6 : -6, 0));
     }
@@ -67,7 +79,7 @@ TEST_P(CleanUpTest, TheMessShrinksButStaysInSightUntilTheHoverThatClearsIt) {
         EXPECT_GE(Get<Slot>("TableDust")->color.a, 0.2f);
     }
 
-    Carry(param.tool, ScreenPoint(param.target));
+    Carry(param.tool, target);
     EXPECT_FALSE(mess->IsEmitting());
     Release();
     RunFor(2);
@@ -123,7 +135,7 @@ void PrintTo(const Drop& drop, std::ostream* out) {
     *out << drop.tool << " onto " << drop.onto;
 }
 
-class ThanksTest : public StageTest, public ::testing::WithParamInterface<Drop> {};
+class ThanksTest : public ToolTest, public ::testing::WithParamInterface<Drop> {};
 
 // She rejoices at what was done, not at every tool that comes back.
 TEST_P(ThanksTest, ZuliThanksOnlyForADropThatDidSomething) {
@@ -135,7 +147,7 @@ TEST_P(ThanksTest, ZuliThanksOnlyForADropThatDidSomething) {
     const Drop& drop = GetParam();
 
     // Just out of the bar, where there is nothing to clean.
-    Carry(drop.tool, drop.onto.empty() ? ScreenPoint(drop.tool) + Vec2(160, 0) : ScreenPoint(drop.onto));
+    Carry(drop.tool, drop.onto.empty() ? ScreenPoint(drop.tool) + Vec2(160, 0) : TipOnto(drop.tool, drop.onto));
     ASSERT_EQ(zuli->CurrentState(), "eager");
     Release();
     RunFor(1);
@@ -146,6 +158,31 @@ INSTANTIATE_TEST_SUITE_P(Level3, ThanksTest,
                          ::testing::Values(Drop{"Towel", "", false}, Drop{"Towel", "PinkStain", true},
                                            Drop{"Broom", "", false}, Drop{"Broom", "Paper", true},
                                            Drop{"Extinguisher", "", false}, Drop{"Extinguisher", "Flames", true}));
+
+/// The tools that spray at a mess small enough to be covered by the tool.
+using SprayTest = CleanUpTest;
+
+// A tool that sprays works from beside its target, nozzle toward it: laid on the mess it does nothing.
+TEST_P(SprayTest, ItWorksFromBesideTheMessAndNotFromOnTopOfIt) {
+    const Mess& param = GetParam();
+    const int full = mess->maxParticles;
+    Carry(param.tool, ScreenPoint(param.target));
+    for (int move = 0; move < 20; ++move) MoveTo(ScreenPoint(param.target) + Vec2(move % 2 ? 6 : -6, 0));
+    EXPECT_EQ(mess->maxParticles, full);
+    Release();
+    RunFor(1);
+
+    Carry(param.tool, TipOnto(param.tool, param.target));
+    EXPECT_LT(mess->maxParticles, full);
+    const Vec2 nozzle = Get<CollisionTriggerTool>(param.tool)->dragingParticle->Object()->Position();
+    const Vec2 spot = Find(param.target)->Position();
+    const float aim = glm::radians(Get<CollisionTriggerTool>(param.tool)->dragingParticle->direction);
+    EXPECT_GT(glm::dot(Vec2(std::cos(aim), std::sin(aim)), glm::normalize(spot - nozzle)), 0.9f)
+        << "the spray leaves the nozzle toward the mess";
+    Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Level3, SprayTest, ::testing::Values(Mess{"Extinguisher", "Flames", "Fire", 13, 8}));
 
 }  // namespace
 }  // namespace pavolia

@@ -248,6 +248,57 @@ TEST_F(MakeUpTest, OnlyDownwardStrokesCountAndTheyAddUpToOneChange) {
     EXPECT_FALSE(OpenGrotto()) << "the empty bottle opens nothing any more";
 }
 
+TEST_F(MakeUpTest, TheSprayMistsEachCheekFromBesideHerFaceWithItsNozzleTowardIt) {
+    StartAndSkipStory();
+    PourPotion();
+    Stroke({0, -2.2f});
+    Stroke({0, -2.2f});
+    RunFor(2);
+    MakeupGameViewController::Current()->SetToolDone(Find("TweezerTool"));
+    RunFor(2);
+    const auto spray = Get<CollisionTriggerTool>("LaserTool");
+    ASSERT_TRUE(Get<UIToolCompleteCheck>("LaserTool")->touchEnable);
+    const float face = Find("Zuli")->Position().x;
+
+    for (const char* cheek : {"LeftScale", "RightScale"}) {
+        const Vec2 spot = Find(cheek)->Position();
+        const Vec2 tipToMiddle = Vec2(spray->Object()->Position() - spray->drager()->Trigger()->Position());
+        Drag(ScreenPoint("LaserTool"), ScreenPoint(spot + tipToMiddle), 0.6f);
+        RunFor(1);
+        ASSERT_TRUE(spray->hoverParticle->IsEmitting()) << cheek;
+
+        const float outwards = spot.x < face ? -1 : 1;
+        const float bottle = spray->Object()->Position().x;
+        const Vec2 nozzle = spray->hoverParticle->Object()->Position();
+        EXPECT_GT((bottle - spot.x) * outwards, 0) << cheek << ": the bottle is on her face";
+        EXPECT_GT((nozzle.x - spot.x) * outwards, 0) << cheek;
+        const float mist = std::cos(glm::radians(spray->hoverParticle->direction));
+        EXPECT_LT(mist * outwards, 0) << cheek << ": the mist does not head for the scale";
+        RunFor(3);
+    }
+    RunFor(1);
+    EXPECT_EQ(Find("LaserTool")->Parent(), Find("FirstBar"));
+    EXPECT_GT(Find("LaserTool")->Child(0)->LocalScale().x, 0) << "it goes back to the bar as it is drawn";
+}
+
+// A child drags a cream toward Zuli: the list that fits its bar stays put, no tube slides under the bar's edge.
+TEST_F(MakeUpTest, ACreamDraggedTowardZuliLeavesTheListWhereItIs) {
+    StartAndSkipStory();
+    Get<UIToolCompleteCheck>("OintmentTool")->touchEnable = true;
+    Tap("OintmentTool");
+    RunFor(4);
+    const auto list = Find("Content");
+    ASSERT_EQ(list->AnchoredPosition(), Vec2(0));
+
+    for (const Vec2 way : {Vec2(0, 3), Vec2(0, -3), Vec2(3, 1)}) {
+        Press(ScreenPoint("YellowCream"));
+        Slide(ScreenPoint(Vec2(Find("YellowCream")->Position()) + way), 0.5f);
+        EXPECT_EQ(list->AnchoredPosition().y, 0) << "dragged by " << way.x << ", " << way.y;
+        Release();
+        RunFor(1);
+    }
+}
+
 TEST_F(MakeUpTest, AReplayStartsWithCleanWaterTailAndMask) {
     const auto clipOf = [](const char* material) {
         return Resources::Load<Material>(material)->GetVector("_MaskClip");

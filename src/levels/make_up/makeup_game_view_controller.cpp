@@ -34,11 +34,33 @@ Ref<Armature> RigOf(View::Tool tool) {
     return tool->Object()->Child(0)->GetComponent<Armature>();
 }
 
+/// Takes the tool out of the child's hand and brings its point `held` to `place`.
+Tween TakeTo(View::Tool tool, const SceneObject& held, Vec2 place) {
+    SetToolOn(tool, false);
+    const Vec2 way = place - Vec2(held.Position());
+    return tween::Move(tool->Object(), Vec3(way, 0), 0.3f).Relative();
+}
+
 /// Takes the tool out of the child's hand and brings its tip to `offset` from the target it hovers.
 Tween TakeToTarget(View::Tool tool, Vec2 offset) {
-    SetToolOn(tool, false);
-    const Vec2 way = tool->currentCollider()->Object()->Position() - tool->drager()->Trigger()->Position();
-    return tween::Move(tool->Object(), Vec3(way + offset, 0), 0.3f).Relative();
+    return TakeTo(tool, *tool->drager()->Trigger(), Vec2(tool->currentCollider()->Object()->Position()) + offset);
+}
+
+/// The spray is held this far beside the scale it mists, in world units from its nozzle, so that the bottle stays
+/// off her face; its mist reaches that far.
+constexpr Vec2 kSprayHold{0.8f, 0.1f};
+
+/// Turns the spray, which is drawn misting to the left about its middle, to face the other way, and its mist with
+/// it; twice undoes it.
+void MirrorSpray(View::Tool tool) {
+    const Ref<SceneObject> picture = RigOf(tool)->Object();
+    const Vec3 scale = picture->LocalScale();
+    picture->SetLocalScale(Vec3(-scale.x, scale.y, scale.z));
+    const Ref<SceneObject> nozzle = tool->hoverParticle->Object();
+    const Vec2 at = nozzle->AnchoredPosition();
+    nozzle->SetAnchoredPosition(Vec2(-at.x, at.y));
+    constexpr float kHalfTurn = 180;
+    tool->hoverParticle->direction = kHalfTurn - tool->hoverParticle->direction;
 }
 
 }  // namespace
@@ -207,7 +229,13 @@ void MakeupGameViewController::OnTweezerTweenOverAction(Ref<UIDrag> drager) {
 Routine MakeupGameViewController::OnHoverFaceScale(Tool tool) {
     constexpr float kSeconds = 3;
     const auto scale = tool->currentCollider()->GetComponent<SirelleScaleTarget>();
-    co_await TakeToTarget(tool, Vec2(0.3f, 0.1f));
+    // Held on the outer side of the scale, nozzle toward it, so that the bottle is off her face; for the cheek on the
+    // left of the screen it is turned to mist rightwards.
+    const Vec2 spot = scale->Object()->Position();
+    const bool fromLeft = spot.x < zuliAnimator->Object()->Position().x;
+    if (fromLeft) MirrorSpray(tool);
+    const Vec2 hold = fromLeft ? Vec2(-kSprayHold.x, kSprayHold.y) : kSprayHold;
+    co_await TakeTo(tool, *tool->hoverParticle->Object(), spot + hold);
 
     PlayLoop(kSpraySound);
     ZuliPlays("3pain");
@@ -221,6 +249,7 @@ Routine MakeupGameViewController::OnHoverFaceScale(Tool tool) {
     StopLoop(kSpraySound);
     tool->hoverParticle->Stop();
     RigOf(tool)->Play(kAtRest);
+    if (fromLeft) MirrorSpray(tool);
     tool->RemoveCurrentCollider([this, tool] { SetToolDone(tool->Object()); }, /*destroy=*/true);
     if (tool->targetColliderCount == 1) AudioManager::Instance()->RandomPlaySoundEffect("Vo/12", 0.5f);
     SetToolOn(tool, true);
