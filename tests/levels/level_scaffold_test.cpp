@@ -33,8 +33,11 @@ protected:
         Press(ScreenPoint(name));
         Step();
         for (int move = 0; move < 2000 && tool->drager()->isDragging() && !tool->RemainingTargets().empty(); ++move) {
+            // The tip is where a tool works, and a spraying one is held beside its target.
+            const Vec2 tipToMiddle =
+                ScreenPoint(tool->Object()->Position()) - ScreenPoint(tool->drager()->Trigger()->Position());
             const Vec2 target = ScreenPoint(Vec2(tool->RemainingTargets().front()->Object()->Position()));
-            MoveTo(target + Vec2(move % 2 ? 6 : -6, 0));
+            MoveTo(target + tipToMiddle + Vec2(move % 2 ? 6 : -6, 0));
         }
         Release();
         RunFor(3);
