@@ -93,27 +93,26 @@ Routine LoadAllInBackground(std::string folder, std::vector<Shared<Sprite>>& res
 std::vector<Shared<Texture>> LoadSideBySide(std::vector<std::string> paths,
                                             std::chrono::steady_clock::duration patience) {
     const auto until = std::chrono::steady_clock::now() + patience;
-    std::vector<std::pair<std::uintmax_t, std::size_t>> bySize;
-    const auto queue = std::make_shared<DecodingQueue>();
+    struct Picture {
+        std::uintmax_t bytes;
+        std::string path;
+        std::string file;
+    };
+    std::vector<Picture> pictures;
     for (std::string& path : paths) {
         // A picture that is held or missing is for the usual load to find or to report.
         std::optional<std::string> file = Resources::Held<Texture>(path) ? std::nullopt : Texture::FileOf(path);
-        if (!file) continue;
         std::error_code unknown;
-        bySize.emplace_back(std::filesystem::file_size(*file, unknown), queue->paths.size());
-        queue->paths.push_back(std::move(path));
-        queue->files.push_back(std::move(*file));
+        if (file) pictures.push_back({std::filesystem::file_size(*file, unknown), std::move(path), std::move(*file)});
     }
     // For one picture a thread costs more than it saves.
-    if (bySize.size() < kFewestToShare) return {};
-    std::ranges::sort(bySize, std::greater());
-    std::vector<std::string> sortedPaths, sortedFiles;
-    for (const auto& [size, i] : bySize) {
-        sortedPaths.push_back(std::move(queue->paths[i]));
-        sortedFiles.push_back(std::move(queue->files[i]));
+    if (pictures.size() < kFewestToShare) return {};
+    std::ranges::sort(pictures, std::greater(), &Picture::bytes);
+    const auto queue = std::make_shared<DecodingQueue>();
+    for (Picture& picture : pictures) {
+        queue->paths.push_back(std::move(picture.path));
+        queue->files.push_back(std::move(picture.file));
     }
-    queue->paths = std::move(sortedPaths);
-    queue->files = std::move(sortedFiles);
 
     const std::size_t threads = std::min<std::size_t>(
         {queue->paths.size(), std::max(std::thread::hardware_concurrency(), 1u), kMostDecodingThreads});
