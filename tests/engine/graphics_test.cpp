@@ -134,9 +134,12 @@ TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReportsEachBadOneOnceAndIsHeld
         return "{name: " + picture.substr(picture.find('/') + 1) + ", position: [" + position +
                "], components: {SpriteRenderer: {sprite: " + picture + "}}}";
     };
+    const auto start = std::chrono::steady_clock::now();
     Build("[{name: Pictures, tag: Test/stuck, children: [" + sprite("Test/flag", "-3, -3") + ", " +
           sprite("Test/red", "0, -3") + ", " + sprite("Test/green", "3, 3") + ", " + sprite("Test/white", "0, 3") +
           ", " + sprite("Test/torn", "-3, 3") + ", " + sprite("Test/absent", "3, -3") + "]}]");
+    // Well short of the time after which work on other threads counts as failed, so it cannot have waited for that.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     const struct {
         Vec2 at;
         Color shows;
@@ -144,8 +147,9 @@ TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReportsEachBadOneOnceAndIsHeld
                  {{3, 3}, kGreen},         {{0, 3}, kWhite},           {{-3, 3}, kBlack},     {{3, -3}, kBlack}};
     for (const auto& [at, shows] : cases) EXPECT_THAT(ScreenAt(at.x, at.y), Shows(shows)) << at.x << ", " << at.y;
     EXPECT_EQ(SceneObject::Find("white")->GetComponent<SpriteRenderer>()->sprite->texture, held);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test/torn")));
-    EXPECT_TRUE(Logged("Test/absent"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Test/torn' is damaged"), HasSubstr("no Sprite 'Test/torn'"),
+                                          HasSubstr("no Sprite 'Test/absent'")));
+    EXPECT_TRUE(Logged("There is no picture 'Test/absent'"));
     // Lets the reader go, with nothing read.
     close(open(stuck.c_str(), O_WRONLY | O_NONBLOCK));
 }
