@@ -1,4 +1,9 @@
 // Drawing, tested on pixels read back from the real renderer.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/assets/content.h"
 #include "engine/graphics/background_load.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/display.h"
@@ -113,6 +118,40 @@ TEST_F(GraphicsTest, AFolderGivesItsOwnSpritesByNameAtOnceOrReadOnAnotherThread)
     ASSERT_THAT(names(read), ElementsAre("flag", "white"));
     EXPECT_EQ(read[1]->texture, held);
     EXPECT_EQ(Resources::Load<Sprite>("Test/flag"), read[0]);
+}
+
+TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReportsEachBadOneOnceAndIsHeldUpByNone) {
+    AddPicture("Test/red", Bitmap(50, 50, kRed));
+    AddPicture("Test/green", Bitmap(120, 120, kGreen));
+    const Shared<Texture> held = Resources::Load<Texture>("Test/white");
+    const auto png = Flag().EncodePng();
+    AddFile("pictures/Test/torn.png", {png.begin(), png.begin() + png.size() / 2});
+    // Nobody writes to this pipe, so its reader waits until somebody does; only a tag mentions it.
+    const std::string stuck = *Content::Find("pictures/Test") + "/stuck.png";
+    ASSERT_EQ(mkfifo(stuck.c_str(), 0600), 0);
+
+    const auto sprite = [](const std::string& picture, const std::string& position) {
+        return "{name: " + picture.substr(picture.find('/') + 1) + ", position: [" + position +
+               "], components: {SpriteRenderer: {sprite: " + picture + "}}}";
+    };
+    const auto start = std::chrono::steady_clock::now();
+    Build("[{name: Pictures, tag: Test/stuck, children: [" + sprite("Test/flag", "-3, -3") + ", " +
+          sprite("Test/red", "0, -3") + ", " + sprite("Test/green", "3, 3") + ", " + sprite("Test/white", "0, 3") +
+          ", " + sprite("Test/torn", "-3, 3") + ", " + sprite("Test/absent", "3, -3") + "]}]");
+    // Well short of the time after which work on other threads counts as failed, so it cannot have waited for that.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    const struct {
+        Vec2 at;
+        Color shows;
+    } cases[] = {{{-3.25f, -3.25f}, kRed}, {{-2.75f, -3.25f}, kGreen}, {{-3, -2.75f}, kBlue}, {{0, -3}, kRed},
+                 {{3, 3}, kGreen},         {{0, 3}, kWhite},           {{-3, 3}, kBlack},     {{3, -3}, kBlack}};
+    for (const auto& [at, shows] : cases) EXPECT_THAT(ScreenAt(at.x, at.y), Shows(shows)) << at.x << ", " << at.y;
+    EXPECT_EQ(SceneObject::Find("white")->GetComponent<SpriteRenderer>()->sprite->texture, held);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Test/torn' is damaged"), HasSubstr("no Sprite 'Test/torn'"),
+                                          HasSubstr("no Sprite 'Test/absent'")));
+    EXPECT_TRUE(Logged("There is no picture 'Test/absent'"));
+    // Lets the reader go, with nothing read.
+    close(open(stuck.c_str(), O_WRONLY | O_NONBLOCK));
 }
 
 TEST_F(GraphicsTest, OrderIsSortingLayerThenOrderThenDepthThenAge) {

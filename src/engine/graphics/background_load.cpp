@@ -1,9 +1,45 @@
 #include "engine/graphics/background_load.h"
 
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
 #include "engine/system/background.h"
 #include "engine/system/log.h"
 
 namespace pavolia {
+namespace {
+
+/// Enough to take most of the wait out of a scene's pictures, while leaving cores to the rest of the machine.
+constexpr unsigned kMostDecodingThreads = 4;
+constexpr std::size_t kFewestToShare = 2;
+
+/// The pictures that the threads take one by one, the largest first so that none is left with a big one at the end.
+struct DecodingQueue {
+    std::vector<std::string> paths;
+    std::vector<std::string> files;
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> givenUp = false;
+};
+
+using Decoded = std::vector<std::pair<std::size_t, Shared<Texture>>>;
+
+/// A picture that fails in any way is left out, for the usual load to report it once.
+Decoded DecodeFrom(DecodingQueue& queue) {
+    Decoded decoded;
+    std::string failure;
+    for (std::size_t i = queue.next++; i < queue.paths.size() && !queue.givenUp; i = queue.next++) {
+        try {
+            if (auto texture = Texture::LoadFile(queue.paths[i], queue.files[i], &failure))
+                decoded.emplace_back(i, std::move(texture));
+        } catch (const std::exception&) {
+        }
+    }
+    return decoded;
+}
+
+}  // namespace
 
 Routine LoadInBackground(std::string path, Shared<Texture>& result) {
     const auto held = Resources::Held<Texture>(path);
@@ -52,6 +88,47 @@ Routine LoadAllInBackground(std::string folder, std::vector<Shared<Sprite>>& res
         const Shared<Texture> texture = Resources::Adopt(paths[i], textures[i]);
         if (auto sprite = texture ? Resources::Load<Sprite>(paths[i]) : nullptr) result.push_back(std::move(sprite));
     }
+}
+
+std::vector<Shared<Texture>> LoadSideBySide(std::vector<std::string> paths,
+                                            std::chrono::steady_clock::duration patience) {
+    const auto until = std::chrono::steady_clock::now() + patience;
+    struct Picture {
+        std::uintmax_t bytes;
+        std::string path;
+        std::string file;
+    };
+    std::vector<Picture> pictures;
+    for (std::string& path : paths) {
+        // A picture that is held or missing is for the usual load to find or to report.
+        std::optional<std::string> file = Resources::Held<Texture>(path) ? std::nullopt : Texture::FileOf(path);
+        std::error_code unknown;
+        if (file) pictures.push_back({std::filesystem::file_size(*file, unknown), std::move(path), std::move(*file)});
+    }
+    // For one picture a thread costs more than it saves.
+    if (pictures.size() < kFewestToShare) return {};
+    std::ranges::sort(pictures, std::greater(), &Picture::bytes);
+    const auto queue = std::make_shared<DecodingQueue>();
+    for (Picture& picture : pictures) {
+        queue->paths.push_back(std::move(picture.path));
+        queue->files.push_back(std::move(picture.file));
+    }
+
+    const std::size_t threads = std::min<std::size_t>(
+        {queue->paths.size(), std::max(std::thread::hardware_concurrency(), 1u), kMostDecodingThreads});
+    std::vector<Background<Decoded>> workers;
+    for (std::size_t i = 0; i < threads; ++i) workers.push_back(InBackground([queue] { return DecodeFrom(*queue); }));
+
+    std::vector<Shared<Texture>> held;
+    for (Background<Decoded>& worker : workers) {
+        if (!worker.IsInBy(until)) {
+            queue->givenUp = true;
+            continue;
+        }
+        std::optional<Decoded> decoded = worker.Take();
+        for (auto& [i, texture] : *decoded) held.push_back(Resources::Adopt(queue->paths[i], std::move(texture)));
+    }
+    return held;
 }
 
 }  // namespace pavolia

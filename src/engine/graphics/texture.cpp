@@ -59,16 +59,19 @@ std::optional<std::string> Texture::FileOf(const std::string& path) {
     return Content::Find("pictures/" + path + ".png");
 }
 
-Shared<Texture> Texture::LoadFile(const std::string& path, const std::optional<std::string>& file) {
+Shared<Texture> Texture::LoadFile(const std::string& path, const std::optional<std::string>& file,
+                                  std::string* failure) {
     if (!file) {
-        LogWarning("There is no picture '{}'", path);
+        const std::string missing = fmt::format("There is no picture '{}'", path);
+        failure ? void(*failure = missing) : LogWarning("{}", missing);
         return nullptr;
     }
     const FileRead read = ReadFile(*file);
     std::string error = read.error;
     auto texture = error.empty() ? Decode(read.bytes, false, &error) : nullptr;
     if (!texture) {
-        LogError("The picture '{}' is damaged: {}: {}", path, *file, error);
+        const std::string damaged = fmt::format("The picture '{}' is damaged: {}: {}", path, *file, error);
+        failure ? void(*failure = damaged) : LogError("{}", damaged);
         return nullptr;
     }
     texture->name = path.substr(path.rfind('/') + 1);

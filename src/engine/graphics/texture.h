@@ -24,8 +24,10 @@ public:
     static Shared<Texture> Load(const std::string& path);
     /// Where `Load` finds the file of that picture, if anywhere.
     static std::optional<std::string> FileOf(const std::string& path);
-    /// `Load` with the file already found, so that it needs nothing of the engine. Safe from any thread.
-    static Shared<Texture> LoadFile(const std::string& path, const std::optional<std::string>& file);
+    /// `Load` with the file already found, so that it needs nothing of the engine. Safe from any thread. Given
+    /// `failure`, a fault is told there in place of the log.
+    static Shared<Texture> LoadFile(const std::string& path, const std::optional<std::string>& file,
+                                    std::string* failure = nullptr);
     /// Null if the bytes are not a valid PNG or JPEG picture; `error`, when given, then says why.
     static Shared<Texture> Decode(std::span<const std::uint8_t> file, bool readable = false,
                                   std::string* error = nullptr);

@@ -1,10 +1,28 @@
 #include "engine/scene/scene_builder.h"
 
+#include <set>
+
+#include "engine/graphics/background_load.h"
 #include "engine/scene/field_error.h"
 #include "engine/scene/type.h"
 
 namespace pavolia {
 namespace {
+
+/// Built-in pictures are read as their fields are, one after another, so what a build names is fetched side by side
+/// first; no longer than this, so that a stuck read cannot keep the game from quitting.
+constexpr auto kPicturePatience = std::chrono::seconds(1);
+
+/// Every text in `data` that could name a picture, which always lies in a folder.
+void CollectPaths(const Data& data, std::set<std::string>& texts) {
+    if (data.IsScalar()) {
+        if (data.AsString().find('/') != std::string::npos) texts.insert(data.AsString());
+    } else if (data.IsList()) {
+        for (const Data& item : data.Items()) CollectPaths(item, texts);
+    } else if (data.IsMap()) {
+        for (const auto& [key, value] : data.Entries()) CollectPaths(value, texts);
+    }
+}
 
 void ReadPlacement(SceneObject& object, const Data& data) {
     if (const Data* anchor = data.Find("anchor")) {
@@ -43,6 +61,10 @@ const Data& PlaceOf(const FieldError& error, const Data& fields) {
 }  // namespace
 
 std::vector<Ref<SceneObject>> SceneBuilder::Build(std::span<const Data> objects, Ref<SceneObject> parent) {
+    std::set<std::string> paths;
+    for (const Data& data : objects) CollectPaths(data, paths);
+    // Paths that name no picture are passed over, and pictures that the build leaves alone are let go at its end.
+    const std::vector<Shared<Texture>> fetched = LoadSideBySide({paths.begin(), paths.end()}, kPicturePatience);
     SceneBuilder builder;
     try {
         for (const Data& data : objects) builder.MakeObject(builder.NewRoot(), data);

@@ -45,6 +45,11 @@ public:
         return !IsStarted() || result_.wait_for(detail::WorkPatience(deadline_)) == std::future_status::ready ||
                std::chrono::steady_clock::now() >= deadline_;
     }
+    /// For a caller that cannot go on without the result: waits for it until `until`, or the work's own deadline if
+    /// that comes first, and tells whether it is in.
+    bool IsInBy(std::chrono::steady_clock::time_point until) const {
+        return IsStarted() && result_.wait_until(std::min(until, deadline_)) == std::future_status::ready;
+    }
     /// Once settled: the result, or nothing if it is not in. Throws what the work threw.
     std::optional<Result> Take() {
         if (!IsStarted() || result_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
