@@ -183,6 +183,26 @@ TEST_F(LevelScaffoldTest, AChildWhoHasNotTouchedForAWhileIsShownTheNextStepUntil
     EXPECT_TRUE(HandAt("CloseBtn"));
 }
 
+// Once the blower had gone, its hand from the fragrance stayed while the child went on wiping, and taps did not take it
+// away: in this level any tool may come next, so the hand for the new one goes at the next touch.
+TEST_F(LevelScaffoldTest, TheHandForTheToolThatComesInGoesAtTheNextTouch) {
+    EnterLevel();
+    UseUp("Blower");
+    ASSERT_TRUE(RunUntil(HandShown, 3));
+    Tap(At(0, 4));
+    EXPECT_FALSE(HandShown()) << "a tap";
+
+    // Brought back by a stay idle, and taken away by a tool that the child picks up.
+    StayIdle();
+    ASSERT_TRUE(RunUntil(HandShown, 1));
+    Press(ScreenPoint("Towel"));
+    Step();
+    EXPECT_FALSE(HandShown()) << "the towel";
+    Release();
+    RunFor(kHintSeconds * 2);
+    EXPECT_FALSE(HandShown()) << "the towel's way home";
+}
+
 // The hand put the extinguisher's middle on the fire, where it does nothing: it works from beside the fire.
 TEST_F(LevelScaffoldTest, AChildWhoCopiesTheHandReachesTheTargetWithTheToolsWorkingPoint) {
     EnterLevel();
