@@ -75,6 +75,16 @@ protected:
         RunFor(5);
     }
 
+    /// The potion given and the tweezer's work done, so that it is the spray's turn.
+    void ComeToTheSpray() {
+        StartAndSkipStory();
+        PourPotion();
+        Stroke({0, -2.2f});
+        Stroke({0, -2.2f});
+        RunFor(2);
+        MakeupGameViewController::Current()->SetToolDone(Find("TweezerTool"));
+    }
+
     static float MaskEdge() { return Get<SpriteMask>("Hem")->maskSize.y; }
 };
 
@@ -250,12 +260,7 @@ TEST_F(MakeUpTest, OnlyDownwardStrokesCountAndTheyAddUpToOneChange) {
 }
 
 TEST_F(MakeUpTest, TheSprayMistsEachCheekFromBesideHerFaceWithItsNozzleTowardIt) {
-    StartAndSkipStory();
-    PourPotion();
-    Stroke({0, -2.2f});
-    Stroke({0, -2.2f});
-    RunFor(2);
-    MakeupGameViewController::Current()->SetToolDone(Find("TweezerTool"));
+    ComeToTheSpray();
     RunFor(2);
     const auto spray = Get<CollisionTriggerTool>("LaserTool");
     ASSERT_TRUE(Get<UIToolCompleteCheck>("LaserTool")->touchEnable);
@@ -284,12 +289,7 @@ TEST_F(MakeUpTest, TheSprayMistsEachCheekFromBesideHerFaceWithItsNozzleTowardIt)
 
 // The hand put the bottle's middle on the cheek; its nozzle is what has to reach it.
 TEST_F(MakeUpTest, TheSprayTakenWhereTheHandGoesMistsTheCheek) {
-    StartAndSkipStory();
-    PourPotion();
-    Stroke({0, -2.2f});
-    Stroke({0, -2.2f});
-    RunFor(2);
-    MakeupGameViewController::Current()->SetToolDone(Find("TweezerTool"));
+    ComeToTheSpray();
     const Vec3 from = Find("LaserTool")->Position();
     const auto handAtSpray = [from] {
         return Find("HandTip")->IsActive() && glm::distance(Find("HandTip")->Position(), from) < 0.05f;
