@@ -3,6 +3,7 @@
 #include "engine/animation/slot.h"
 #include "support/stage_test.h"
 #include "tools/drag/collision_trigger_tool.h"
+#include "tools/drag/ui_drag.h"
 #include "tools/drag/ui_tool_complete_check.h"
 
 namespace pavolia {
@@ -24,12 +25,69 @@ class ToolTest : public StageTest {
 protected:
     /// Where to carry the tool's middle so that the point of it that works, its tip, comes to the target.
     static Vec2 TipOnto(const std::string& toolName, const std::string& target) {
-        const auto tool = Get<CollisionTriggerTool>(toolName);
-        const Vec2 tipToMiddle =
-            ScreenPoint(tool->Object()->Position()) - ScreenPoint(tool->drager()->Trigger()->Position());
-        return ScreenPoint(target) + tipToMiddle;
+        return ScreenPoint(
+            Vec2(Get<CollisionTriggerTool>(toolName)->drager()->FingerToReach(Find(target)->Position())));
     }
 };
+
+struct Aim {
+    std::string how;
+    /// Screen pixels from where the finger holds the extinguisher with its tip on the fire.
+    Vec2 off;
+    bool putsOut;
+};
+
+// The tip is well ahead of the nozzle: laid on the fire, the spray goes past it.
+const Aim kAims[] = {
+    {"laid on top", {0, 0}, false},
+    {"on the far side, spraying away", {-260, 0}, false},
+    {"right on", {0, 0}, true},
+    {"too near", {-85, 0}, true},
+    {"too far out", {85, 0}, true},
+    {"high", {0, 85}, true},
+    {"low", {0, -85}, true},
+    {"high and far out", {60, 60}, true},
+    {"low and near", {-60, -60}, true},
+};
+
+struct Screen {
+    Vec2 size;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.size.x << "x" << screen.size.y;
+}
+
+class ExtinguisherAimTest : public ToolTest, public ::testing::WithParamInterface<Screen> {};
+
+// A six-year-old puts the extinguisher near the fire, not on the one right spot.
+TEST_P(ExtinguisherAimTest, TheFireCatchesTheSprayFromAnywhereNearBesideIt) {
+    options.screenSize = GetParam().size;
+    Restart();
+    LoadScene("Level3");
+    RunFor(1);
+    Tap("SkipBtn");
+    RunFor(5);
+    const auto fire = Get<ParticleSystem>("Fire");
+    const auto drag = Get<UIDrag>("Extinguisher");
+    const Vec2 aimed = ScreenPoint(Vec2(drag->FingerToReach(Find("Flames")->Position())));
+
+    for (const Aim& aim : kAims) {
+        const Vec2 at = aim.how == "laid on top" ? ScreenPoint("Flames") : aimed + aim.off;
+        Press(ScreenPoint("Extinguisher"));
+        Step();
+        Slide(at, 0.6f);
+        RunFor(0.5f);
+        // Only what it does where it is held counts, not what it met on the way.
+        const int flames = fire->maxParticles;
+        for (int rub = 0; rub < 6; ++rub) MoveTo(at + Vec2(rub % 2 ? 4 : -4, 0));
+        Release();
+        RunFor(1);
+        EXPECT_EQ(fire->maxParticles < flames, aim.putsOut) << aim.how << " at " << at.x << ", " << at.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Level3, ExtinguisherAimTest, ::testing::Values(Screen{{768, 1024}}, Screen{{720, 1560}}));
 
 class CleanUpTest : public ToolTest, public ::testing::WithParamInterface<Mess> {
 protected:

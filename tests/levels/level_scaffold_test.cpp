@@ -2,6 +2,7 @@
 #include "core/loading.h"
 #include "core/unlock_manager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/image.h"
 #include "engine/scene/scenes.h"
 #include "levels/scaffold/level_hud.h"
 #include "levels/scaffold/tool_level_view.h"
@@ -27,20 +28,22 @@ protected:
         ASSERT_TRUE(BlockLayer::blocks().empty());
     }
 
-    /// Works the tool over its targets, by touch, until it has done all it can.
+    /// Works the tool over its targets, by touch, taking it up again as long as it is given back, until it has done all
+    /// it can.
     void UseUp(const std::string& name) {
         const auto tool = Get<CollisionTriggerTool>(name);
-        Press(ScreenPoint(name));
-        Step();
-        for (int move = 0; move < 2000 && tool->drager()->isDragging() && !tool->RemainingTargets().empty(); ++move) {
-            // The tip is where a tool works, and a spraying one is held beside its target.
-            const Vec2 tipToMiddle =
-                ScreenPoint(tool->Object()->Position()) - ScreenPoint(tool->drager()->Trigger()->Position());
-            const Vec2 target = ScreenPoint(Vec2(tool->RemainingTargets().front()->Object()->Position()));
-            MoveTo(target + tipToMiddle + Vec2(move % 2 ? 6 : -6, 0));
+        for (int take = 0; take < 5 && !tool->RemainingTargets().empty() && tool->drager()->canDrag(); ++take) {
+            Press(ScreenPoint(name));
+            Step();
+            for (int move = 0; move < 2000 && tool->drager()->isDragging() && !tool->RemainingTargets().empty();
+                 ++move) {
+                const Vec3 target = tool->RemainingTargets().front()->Object()->Position();
+                const Vec2 finger = ScreenPoint(Vec2(tool->drager()->FingerToReach(target)));
+                MoveTo(finger + Vec2(move % 2 ? 6 : -6, 0));
+            }
+            Release();
+            RunFor(3);
         }
-        Release();
-        RunFor(3);
     }
 
     /// Whether the hand is near that object, as it comes into sight or as it ends its move.
@@ -57,6 +60,42 @@ protected:
     }
 
     static Vec2 At(float worldX, float worldY) { return ScreenPoint(Vec2(worldX, worldY)); }
+
+    /// Waits for the hand and watches it glide from `objectName` and back: the farthest it goes is its end.
+    LevelHud::HandPath WatchHandFrom(const std::string& objectName) {
+        EXPECT_TRUE(RunUntil(HandShown, kIdleSecondsToHint + 1));
+        const Vec3 start = Find(objectName)->Position();
+        Vec3 nearest = Find("HandTip")->Position(), end = nearest;
+        for (float seen = 0; seen < kHintSeconds + 0.8f; seen += frameTime) {
+            Step();
+            const Vec3 hand = Find("HandTip")->Position();
+            if (glm::distance(hand, start) > glm::distance(end, start)) end = hand;
+            if (glm::distance(hand, start) < glm::distance(nearest, start)) nearest = hand;
+        }
+        EXPECT_LT(glm::distance(nearest, start), 0.05f) << "the hand leads " << objectName;
+        return {.start = start, .end = end};
+    }
+
+    /// Does with a finger what the hand shows, and a little rubbing where it ends, as a child would; tells whether the
+    /// tool worked on a target near where the hand ends, and not only on the way.
+    bool Copy(const LevelHud::HandPath& hand, const std::string& toolName) {
+        const auto tool = Get<CollisionTriggerTool>(toolName);
+        const auto worked = std::make_shared<int>(0);
+        tool->onHoverCollisionsEvt.Add(Find("GameView"), [worked] { ++*worked; });
+        const Vec2 start = ScreenPoint(Vec2(hand.start)), end = ScreenPoint(Vec2(hand.end));
+        Press(start);
+        Step();
+        constexpr float kMostOfTheWay = 0.75f;
+        Slide(glm::mix(start, end, kMostOfTheWay), hand.during * kMostOfTheWay);
+        *worked = 0;
+        Slide(end, hand.during * (1 - kMostOfTheWay));
+        for (int rub = 0; rub < 30 && tool->drager()->isDragging(); ++rub) {
+            MoveTo(end + Vec2(rub % 2 ? 6 : -6, 0));
+        }
+        Release();
+        RunFor(1);
+        return *worked > 0;
+    }
 };
 
 TEST_F(LevelScaffoldTest, TheFifthToolCompletesOnceAndOnlyAFirstCompletionOpensALevel) {
@@ -120,7 +159,8 @@ TEST_F(LevelScaffoldTest, AChildWhoHasNotTouchedForAWhileIsShownTheNextStepUntil
     ASSERT_TRUE(HandShown());
     EXPECT_TRUE(HandAt("Blower")) << "the first tool in the bar that is not done";
     RunFor(kHintSeconds + 0.15f);
-    EXPECT_TRUE(HandAt("Dust"));
+    const Vec3 blowing = Get<UIDrag>("Blower")->FingerToReach(Find("Dust")->Position());
+    EXPECT_LT(glm::distance(Vec2(Find("HandTip")->Position()), Vec2(blowing)), 0.05f) << "the blower's tip on the dust";
     Tap(At(0, 4));
     EXPECT_FALSE(HandShown());
 
@@ -141,6 +181,54 @@ TEST_F(LevelScaffoldTest, AChildWhoHasNotTouchedForAWhileIsShownTheNextStepUntil
     StayIdle();
     RunFor(0.6f + 0.2f + kHintSeconds / 2 + 0.1f);
     EXPECT_TRUE(HandAt("CloseBtn"));
+}
+
+// Once the blower had gone, its hand from the fragrance stayed while the child went on wiping, and taps did not take it
+// away: in this level any tool may come next, so the hand for the new one goes at the next touch.
+TEST_F(LevelScaffoldTest, TheHandForTheToolThatComesInGoesAtTheNextTouch) {
+    EnterLevel();
+    UseUp("Blower");
+    ASSERT_TRUE(RunUntil(HandShown, 3));
+    Tap(At(0, 4));
+    EXPECT_FALSE(HandShown()) << "a tap";
+
+    // Brought back by a stay idle, and taken away by a tool that the child picks up.
+    StayIdle();
+    ASSERT_TRUE(RunUntil(HandShown, 1));
+    Press(ScreenPoint("Towel"));
+    Step();
+    EXPECT_FALSE(HandShown()) << "the towel";
+    Release();
+    RunFor(kHintSeconds * 2);
+    EXPECT_FALSE(HandShown()) << "the towel's way home";
+}
+
+// The hand put the extinguisher's middle on the fire, where it does nothing: it works from beside the fire.
+TEST_F(LevelScaffoldTest, AChildWhoCopiesTheHandReachesTheTargetWithTheToolsWorkingPoint) {
+    EnterLevel();
+    // The level's first hand glides over and over from the first tool.
+    const auto finger = Find("DragHint")->FindChild("Finger");
+    const Vec3 icon = Find("Extinguisher")->Position();
+    Vec3 farthest = icon;
+    for (float seen = 0; seen < 4; seen += frameTime) {
+        Step();
+        if (glm::distance(finger->Position(), icon) > glm::distance(farthest, icon)) farthest = finger->Position();
+    }
+    EXPECT_TRUE(Copy({.start = icon, .end = farthest}, "Extinguisher")) << "the first hand";
+
+    for (const char* tool : {"Extinguisher", "Towel", "Blower", "Fragrance", "Broom", "Bottle"}) {
+        if (std::string_view(tool) != "Fragrance") StayIdle();
+        EXPECT_TRUE(Copy(WatchHandFrom(tool), tool)) << tool;
+        if (std::string_view(tool) == "Fragrance") {
+            Tap("Rose");
+            RunFor(2);
+            Tap("CloseBtn");
+            ASSERT_TRUE(RunUntil([] { return Get<UIToolCompleteCheck>("Fragrance")->Complete(); }, 5));
+        } else {
+            UseUp(tool);
+        }
+    }
+    EXPECT_TRUE(RunUntil([this] { return Logged("doneCount: 5"); }, 5));
 }
 
 TEST_F(LevelScaffoldTest, DebugTestLeavesTheStoryOutButSetsTheStageForPlay) {

@@ -75,6 +75,16 @@ protected:
         RunFor(5);
     }
 
+    /// The potion given and the tweezer's work done, so that it is the spray's turn.
+    void ComeToTheSpray() {
+        StartAndSkipStory();
+        PourPotion();
+        Stroke({0, -2.2f});
+        Stroke({0, -2.2f});
+        RunFor(2);
+        MakeupGameViewController::Current()->SetToolDone(Find("TweezerTool"));
+    }
+
     static float MaskEdge() { return Get<SpriteMask>("Hem")->maskSize.y; }
 };
 
@@ -119,7 +129,8 @@ TEST_F(MakeUpTest, AToolTouchedBeforeItsTurnShowsTheHandOnTheToolWhoseTurnItIs) 
         EXPECT_TRUE(handNear(Find("TweezerTool")->Position())) << early;
         RunFor(0.2f + kHintSeconds + 0.1f);
         const auto next = Get<CollisionTriggerTool>("TweezerTool")->RemainingTargets().front()->Object();
-        EXPECT_TRUE(handNear(next->Position())) << early;
+        EXPECT_TRUE(handNear(Get<UIDrag>("TweezerTool")->FingerToReach(next->Position())))
+            << early << ": its tip on it";
         Release();
     }
     Tap(ScreenPoint(Vec2(0, 4)));
@@ -249,12 +260,7 @@ TEST_F(MakeUpTest, OnlyDownwardStrokesCountAndTheyAddUpToOneChange) {
 }
 
 TEST_F(MakeUpTest, TheSprayMistsEachCheekFromBesideHerFaceWithItsNozzleTowardIt) {
-    StartAndSkipStory();
-    PourPotion();
-    Stroke({0, -2.2f});
-    Stroke({0, -2.2f});
-    RunFor(2);
-    MakeupGameViewController::Current()->SetToolDone(Find("TweezerTool"));
+    ComeToTheSpray();
     RunFor(2);
     const auto spray = Get<CollisionTriggerTool>("LaserTool");
     ASSERT_TRUE(Get<UIToolCompleteCheck>("LaserTool")->touchEnable);
@@ -279,6 +285,35 @@ TEST_F(MakeUpTest, TheSprayMistsEachCheekFromBesideHerFaceWithItsNozzleTowardIt)
     RunFor(1);
     EXPECT_EQ(Find("LaserTool")->Parent(), Find("FirstBar"));
     EXPECT_GT(Find("LaserTool")->Child(0)->LocalScale().x, 0) << "it goes back to the bar as it is drawn";
+}
+
+// The hand put the bottle's middle on the cheek; its nozzle is what has to reach it.
+TEST_F(MakeUpTest, TheSprayTakenWhereTheHandGoesMistsTheCheek) {
+    ComeToTheSpray();
+    const Vec3 from = Find("LaserTool")->Position();
+    const auto handAtSpray = [from] {
+        return Find("HandTip")->IsActive() && glm::distance(Find("HandTip")->Position(), from) < 0.05f;
+    };
+    ASSERT_TRUE(RunUntil(handAtSpray, 5));
+    Vec3 end = from;
+    for (float seen = 0; seen < kHintSeconds + 0.8f; seen += frameTime) {
+        Step();
+        const Vec3 hand = Find("HandTip")->Position();
+        if (glm::distance(hand, from) > glm::distance(end, from)) end = hand;
+    }
+
+    // Only where the hand stops, not on the way.
+    const auto spray = Get<CollisionTriggerTool>("LaserTool");
+    const auto misted = std::make_shared<int>(0);
+    spray->onHoverCollisionsEvt.Add(Find("GameView"), [misted] { ++*misted; });
+    Press(ScreenPoint(Vec2(from)));
+    Step();
+    Slide(glm::mix(ScreenPoint(Vec2(from)), ScreenPoint(Vec2(end)), 0.75f), 0.6f);
+    *misted = 0;
+    Slide(ScreenPoint(Vec2(end)), 0.3f);
+    RunFor(1);
+    EXPECT_GT(*misted, 0);
+    Release();
 }
 
 // A child drags a cream toward Zuli: the list that fits its bar stays put, no tube slides under the bar's edge.

@@ -114,8 +114,12 @@ Routine CleanupGameViewController::ReplaceBlower(Ref<SceneObject> blower) {
 }
 
 void CleanupGameViewController::ShowFragranceToolDrag(float delay) {
-    After(delay,
-          [this] { ShowDragHint(fragranceTool->GetComponent<CollisionTriggerTool>(), fragranceTarget->Position()); });
+    // Any tool may come next, so the hand that shows the new one goes at the child's next touch, whatever it is for,
+    // rather than gliding on while another tool is at work.
+    After(delay, [this] {
+        const auto drag = fragranceTool->GetComponent<UIDrag>();
+        HudAs()->Remind(LevelHud::HandPath::Carrying(*drag, fragranceTarget->Position()));
+    });
 }
 
 Routine CleanupGameViewController::OnFragranceHoverTarget(Ref<CollisionTriggerTool> tool) {

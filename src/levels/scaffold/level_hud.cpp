@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/type.h"
 #include "engine/system/clock.h"
+#include "tools/drag/ui_drag.h"
 #include "ui/popups/check_list_pop_up.h"
 #include "ui/widgets/ui_sounds.h"
 
@@ -17,6 +18,10 @@ void LevelHud::HandPath::Describe(Type<HandPath>& type) {
 LevelHud::HandPath LevelHud::HandPath::TapAt(Vec3 place) {
     constexpr Vec3 kTapFrom{0.7f, -0.5f, 0};
     return {.start = place + kTapFrom, .end = place, .during = kHintSeconds / 2};
+}
+
+LevelHud::HandPath LevelHud::HandPath::Carrying(const UIDrag& drag, Vec3 goal) {
+    return {.start = drag.Target()->Position(), .end = drag.FingerToReach(goal)};
 }
 
 void LevelHud::Describe(Type<LevelHud>& type) {

@@ -7,6 +7,8 @@
 
 namespace pavolia {
 
+class UIDrag;
+
 /// How long the hand takes to show a drag or a stroke.
 inline constexpr float kHintSeconds = 1.5f;
 /// A child who has not touched the screen for this long is shown again what to do.
@@ -20,6 +22,9 @@ public:
 
         /// The hand taps `place`.
         static HandPath TapAt(Vec3 place);
+        /// The hand carries the drag's target from where it rests to where its trigger is on `goal`, so that a child
+        /// who copies the hand reaches `goal` with the point of the tool that works.
+        static HandPath Carrying(const UIDrag& drag, Vec3 goal);
 
         Vec3 start{0};
         Vec3 end{0};

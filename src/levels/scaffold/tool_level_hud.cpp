@@ -55,7 +55,7 @@ std::optional<LevelHud::HandPath> UseOf(Ref<SceneObject> icon) {
     if (!tool || !tool->IsEnabled() || !tool->drager() || !tool->drager()->canDrag()) return std::nullopt;
     const auto destination = DestinationOf(tool);
     if (!destination) return std::nullopt;
-    return LevelHud::HandPath{.start = icon->Position(), .end = *destination};
+    return LevelHud::HandPath::Carrying(*tool->drager(), *destination);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ void ToolLevelView::Stamp(Ref<SceneObject> tool) {
 void ToolLevelView::ShowDragHint(Ref<CollisionTriggerTool> tool, Vec3 target) {
     const auto showWhileUnused = [tool, target] {
         const bool unused = tool->IsEnabled() && tool->targetColliderCount == tool->totalColliderCount;
-        if (unused) HudAs()->ShowHandTip(tool->Object()->Position(), target, kHintSeconds);
+        if (unused) HudAs()->ShowHandTip(LevelHud::HandPath::Carrying(*tool->drager(), target));
     };
     showWhileUnused();
     tool->drager()->OnTweenOverAction.Add(this, showWhileUnused);

@@ -141,6 +141,16 @@ Tween UIDrag::FlyHome(float seconds) {
     return tween::LocalMove(Target(), home_.place, seconds);
 }
 
+Vec3 UIDrag::FingerToReach(Vec3 goal) const {
+    // Held, the target grows and turns about its origin, and the trigger with it.
+    const float grow = dragChangeScale != 0 ? dragChangeScale : 1;
+    const Vec2 resting = Vec2(Trigger()->Position() - Target()->Position()) * grow;
+    const float turn = glm::radians(dragChangeRotate);
+    const Vec2 held{resting.x * std::cos(turn) - resting.y * std::sin(turn),
+                    resting.x * std::sin(turn) + resting.y * std::cos(turn)};
+    return goal - Vec3(held + dragOffset / kPixelsPerUnit, 0);
+}
+
 Vec3 UIDrag::FingerPoint(const PointerEvent& event) const {
     return ScreenToWorldOn(*Target(), event.position, ViewCamera());
 }

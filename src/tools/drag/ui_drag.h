@@ -19,6 +19,9 @@ public:
     using Drag::BackPosition;
     void BackPosition(DragBackEffect effect, float seconds) override;
     void SetDefaultIndex() { Target()->SetSiblingIndex(initialIndex_); }
+    /// Where a finger that takes the resting target by its origin must carry it for the trigger to reach `goal`: the
+    /// trigger of a tool that works ahead of itself is not under the finger.
+    Vec3 FingerToReach(Vec3 goal) const;
 
     void OnPointerDown(PointerEvent& event) override;
     void OnBeginDrag(PointerEvent& event) override;
