@@ -9,6 +9,7 @@
 #include "support/engine_test.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/ui_tool_complete_check.h"
+#include "tools/foam/foam_tool.h"
 #include "ui/popups/block_layer.h"
 
 namespace pavolia {
@@ -17,11 +18,11 @@ namespace {
 using testing::FloatNear;
 using testing::Optional;
 
-/// The clean-up level stands for all.
+/// The clean-up level stands for all, but where a test enters another.
 class LevelScaffoldTest : public EngineTest {
 protected:
-    void EnterLevel() {
-        LoadScene("Level3");
+    void EnterLevel(const std::string& level = "Level3") {
+        LoadScene(level);
         RunFor(1);
         Tap("SkipBtn");
         RunFor(5);
@@ -79,22 +80,44 @@ protected:
     /// Does with a finger what the hand shows, and a little rubbing where it ends, as a child would; tells whether the
     /// tool worked on a target near where the hand ends, and not only on the way.
     bool Copy(const LevelHud::HandPath& hand, const std::string& toolName) {
-        const auto tool = Get<CollisionTriggerTool>(toolName);
-        const auto worked = std::make_shared<int>(0);
-        tool->onHoverCollisionsEvt.Add(Find("GameView"), [worked] { ++*worked; });
+        const auto tool = Find(toolName)->GetComponent<BaseTool>();
+        const auto workDone = WorkCounter(toolName);
         const Vec2 start = ScreenPoint(Vec2(hand.start)), end = ScreenPoint(Vec2(hand.end));
         Press(start);
         Step();
         constexpr float kMostOfTheWay = 0.75f;
         Slide(glm::mix(start, end, kMostOfTheWay), hand.during * kMostOfTheWay);
-        *worked = 0;
+        const int before = workDone();
         Slide(end, hand.during * (1 - kMostOfTheWay));
         for (int rub = 0; rub < 30 && tool->drager()->isDragging(); ++rub) {
             MoveTo(end + Vec2(rub % 2 ? 6 : -6, 0));
         }
+        const int after = workDone();
         Release();
         RunFor(1);
-        return *worked > 0;
+        return after > before;
+    }
+
+    /// Counts what the tool has done so far: its touches on a target, or the foam it has laid.
+    static std::function<int()> WorkCounter(const std::string& toolName) {
+        if (const auto foam = Get<FoamTool>(toolName)) {
+            return [container = foam->foamAddContainer] { return container->ChildCount(); };
+        }
+        const auto touches = std::make_shared<int>(0);
+        Get<CollisionTriggerTool>(toolName)->onHoverCollisionsEvt.Add(Find("GameView"), [touches] { ++*touches; });
+        return [touches] { return *touches; };
+    }
+
+    /// Watches the level's first hand glide over and over from its first tool: the farthest it goes is its end.
+    LevelHud::HandPath WatchFirstHandFrom(const std::string& toolName) {
+        const auto finger = Find("DragHint")->FindChild("Finger");
+        const Vec3 icon = Find(toolName)->Position();
+        Vec3 farthest = icon;
+        for (float seen = 0; seen < 4; seen += frameTime) {
+            Step();
+            if (glm::distance(finger->Position(), icon) > glm::distance(farthest, icon)) farthest = finger->Position();
+        }
+        return {.start = icon, .end = farthest};
     }
 };
 
@@ -206,15 +229,7 @@ TEST_F(LevelScaffoldTest, TheHandForTheToolThatComesInGoesAtTheNextTouch) {
 // The hand put the extinguisher's middle on the fire, where it does nothing: it works from beside the fire.
 TEST_F(LevelScaffoldTest, AChildWhoCopiesTheHandReachesTheTargetWithTheToolsWorkingPoint) {
     EnterLevel();
-    // The level's first hand glides over and over from the first tool.
-    const auto finger = Find("DragHint")->FindChild("Finger");
-    const Vec3 icon = Find("Extinguisher")->Position();
-    Vec3 farthest = icon;
-    for (float seen = 0; seen < 4; seen += frameTime) {
-        Step();
-        if (glm::distance(finger->Position(), icon) > glm::distance(farthest, icon)) farthest = finger->Position();
-    }
-    EXPECT_TRUE(Copy({.start = icon, .end = farthest}, "Extinguisher")) << "the first hand";
+    EXPECT_TRUE(Copy(WatchFirstHandFrom("Extinguisher"), "Extinguisher")) << "the first hand";
 
     for (const char* tool : {"Extinguisher", "Towel", "Blower", "Fragrance", "Broom", "Bottle"}) {
         if (std::string_view(tool) != "Fragrance") StayIdle();
@@ -229,6 +244,16 @@ TEST_F(LevelScaffoldTest, AChildWhoCopiesTheHandReachesTheTargetWithTheToolsWork
         }
     }
     EXPECT_TRUE(RunUntil([this] { return Logged("doneCount: 5"); }, 5));
+}
+
+// The first hand of each level is drawn to a place on the screen; it must be where the first tool's working point is on
+// its target, not where the tool's middle is.
+TEST_F(LevelScaffoldTest, AChildWhoCopiesTheFirstHandOfALevelMakesItsFirstToolWork) {
+    for (const auto& [level, tool] :
+         {std::pair{"Level3", "Extinguisher"}, {"Level4", "SoapTool"}, {"Level5", "Paper"}}) {
+        EnterLevel(level);
+        EXPECT_TRUE(Copy(WatchFirstHandFrom(tool), tool)) << level << "'s " << tool;
+    }
 }
 
 TEST_F(LevelScaffoldTest, DebugTestLeavesTheStoryOutButSetsTheStageForPlay) {
