@@ -18,6 +18,10 @@ namespace {
 using testing::FloatNear;
 using testing::Optional;
 
+/// Where a tool's work counts. Most work as long as they are over their target, and must do so where the hand ends; one
+/// that works once, as soon as it comes over its target, and is then taken back, may do so on the way.
+enum class Counts { NearTheEnd, OnTheWay };
+
 /// The clean-up level stands for all, but where a test enters another.
 class LevelScaffoldTest : public EngineTest {
 protected:
@@ -78,16 +82,17 @@ protected:
     }
 
     /// Does with a finger what the hand shows, and a little rubbing where it ends, as a child would; tells whether the
-    /// tool worked on a target near where the hand ends, and not only on the way.
-    bool Copy(const LevelHud::HandPath& hand, const std::string& toolName) {
+    /// tool worked on a target near where the hand ends, or else, where `counts` allows it, on the way.
+    bool Copy(const LevelHud::HandPath& hand, const std::string& toolName, Counts counts = Counts::NearTheEnd) {
         const auto tool = Find(toolName)->GetComponent<BaseTool>();
         const auto workDone = WorkCounter(toolName);
         const Vec2 start = ScreenPoint(Vec2(hand.start)), end = ScreenPoint(Vec2(hand.end));
+        const int atStart = workDone();
         Press(start);
         Step();
         constexpr float kMostOfTheWay = 0.75f;
         Slide(glm::mix(start, end, kMostOfTheWay), hand.during * kMostOfTheWay);
-        const int before = workDone();
+        const int before = counts == Counts::OnTheWay ? atStart : workDone();
         Slide(end, hand.during * (1 - kMostOfTheWay));
         for (int rub = 0; rub < 30 && tool->drager()->isDragging(); ++rub) {
             MoveTo(end + Vec2(rub % 2 ? 6 : -6, 0));
@@ -108,9 +113,11 @@ protected:
         return [touches] { return *touches; };
     }
 
-    /// Watches the level's first hand glide over and over from its first tool: the farthest it goes is its end.
-    LevelHud::HandPath WatchFirstHandFrom(const std::string& toolName) {
-        const auto finger = Find("DragHint")->FindChild("Finger");
+    /// Watches a hand glide over and over from a tool: the farthest it goes is its end. `handName` is the hand's
+    /// picture, or an animation whose Finger is.
+    LevelHud::HandPath WatchFirstHandFrom(const std::string& toolName, const std::string& handName = "DragHint") {
+        const Ref<SceneObject> hand = Find(handName);
+        const Ref<SceneObject> finger = hand->FindChild("Finger") ? hand->FindChild("Finger") : hand;
         const Vec3 icon = Find(toolName)->Position();
         Vec3 farthest = icon;
         for (float seen = 0; seen < 4; seen += frameTime) {
@@ -246,13 +253,31 @@ TEST_F(LevelScaffoldTest, AChildWhoCopiesTheHandReachesTheTargetWithTheToolsWork
     EXPECT_TRUE(RunUntil([this] { return Logged("doneCount: 5"); }, 5));
 }
 
-// The first hand of each level is drawn to a place on the screen; it must be where the first tool's working point is on
+struct FirstHand {
+    std::string level;
+    /// What the child taps to come to the hand, if anything.
+    std::string opener;
+    std::string hand, tool;
+    Counts counts = Counts::NearTheEnd;
+};
+
+// The first hand of a level goes to a fixed place on the screen; it must be where the first tool's working point is on
 // its target, not where the tool's middle is.
 TEST_F(LevelScaffoldTest, AChildWhoCopiesTheFirstHandOfALevelMakesItsFirstToolWork) {
-    for (const auto& [level, tool] :
-         {std::pair{"Level3", "Extinguisher"}, {"Level4", "SoapTool"}, {"Level5", "Paper"}}) {
+    const FirstHand levels[] = {
+        // A bottle pours as soon as it is over the bowl.
+        {.level = "Level1", .opener = "BottleTool", .hand = "BowlHand", .tool = "Red", .counts = Counts::OnTheWay},
+        {.level = "Level3", .hand = "DragHint", .tool = "Extinguisher"},
+        {.level = "Level4", .hand = "DragHint", .tool = "SoapTool"},
+        {.level = "Level5", .hand = "DragHint", .tool = "Paper"},
+    };
+    for (const auto& [level, opener, hand, tool, counts] : levels) {
         EnterLevel(level);
-        EXPECT_TRUE(Copy(WatchFirstHandFrom(tool), tool)) << level << "'s " << tool;
+        if (!opener.empty()) {
+            Tap(opener);
+            RunFor(2);
+        }
+        EXPECT_TRUE(Copy(WatchFirstHandFrom(tool, hand), tool, counts)) << level << "'s " << tool;
     }
 }
 
