@@ -9,6 +9,7 @@
 #include "support/engine_test.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/ui_tool_complete_check.h"
+#include "tools/foam/foam_tool.h"
 #include "ui/popups/block_layer.h"
 
 namespace pavolia {
@@ -17,11 +18,15 @@ namespace {
 using testing::FloatNear;
 using testing::Optional;
 
-/// The clean-up level stands for all.
+/// Where a tool's work counts. Most work as long as they are over their target, and must do so where the hand ends; one
+/// that works once, as soon as it comes over its target, and is then taken back, may do so on the way.
+enum class Counts { NearTheEnd, OnTheWay };
+
+/// The clean-up level stands for all, but where a test enters another.
 class LevelScaffoldTest : public EngineTest {
 protected:
-    void EnterLevel() {
-        LoadScene("Level3");
+    void EnterLevel(const std::string& level = "Level3") {
+        LoadScene(level);
         RunFor(1);
         Tap("SkipBtn");
         RunFor(5);
@@ -77,24 +82,49 @@ protected:
     }
 
     /// Does with a finger what the hand shows, and a little rubbing where it ends, as a child would; tells whether the
-    /// tool worked on a target near where the hand ends, and not only on the way.
-    bool Copy(const LevelHud::HandPath& hand, const std::string& toolName) {
-        const auto tool = Get<CollisionTriggerTool>(toolName);
-        const auto worked = std::make_shared<int>(0);
-        tool->onHoverCollisionsEvt.Add(Find("GameView"), [worked] { ++*worked; });
+    /// tool worked on a target near where the hand ends, or else, where `counts` allows it, on the way.
+    bool Copy(const LevelHud::HandPath& hand, const std::string& toolName, Counts counts = Counts::NearTheEnd) {
+        const auto tool = Find(toolName)->GetComponent<BaseTool>();
+        const auto workDone = WorkCounter(toolName);
         const Vec2 start = ScreenPoint(Vec2(hand.start)), end = ScreenPoint(Vec2(hand.end));
+        const int atStart = workDone();
         Press(start);
         Step();
         constexpr float kMostOfTheWay = 0.75f;
         Slide(glm::mix(start, end, kMostOfTheWay), hand.during * kMostOfTheWay);
-        *worked = 0;
+        const int before = counts == Counts::OnTheWay ? atStart : workDone();
         Slide(end, hand.during * (1 - kMostOfTheWay));
         for (int rub = 0; rub < 30 && tool->drager()->isDragging(); ++rub) {
             MoveTo(end + Vec2(rub % 2 ? 6 : -6, 0));
         }
+        const int after = workDone();
         Release();
         RunFor(1);
-        return *worked > 0;
+        return after > before;
+    }
+
+    /// Counts what the tool has done so far: its touches on a target, or the foam it has laid.
+    static std::function<int()> WorkCounter(const std::string& toolName) {
+        if (const auto foam = Get<FoamTool>(toolName)) {
+            return [container = foam->foamAddContainer] { return container->ChildCount(); };
+        }
+        const auto touches = std::make_shared<int>(0);
+        Get<CollisionTriggerTool>(toolName)->onHoverCollisionsEvt.Add(Find("GameView"), [touches] { ++*touches; });
+        return [touches] { return *touches; };
+    }
+
+    /// Watches a hand glide over and over from a tool: the farthest it goes is its end. `handName` is the hand's
+    /// picture, or an animation whose Finger is.
+    LevelHud::HandPath WatchFirstHandFrom(const std::string& toolName, const std::string& handName = "DragHint") {
+        const Ref<SceneObject> hand = Find(handName);
+        const Ref<SceneObject> finger = hand->FindChild("Finger") ? hand->FindChild("Finger") : hand;
+        const Vec3 icon = Find(toolName)->Position();
+        Vec3 farthest = icon;
+        for (float seen = 0; seen < 4; seen += frameTime) {
+            Step();
+            if (glm::distance(finger->Position(), icon) > glm::distance(farthest, icon)) farthest = finger->Position();
+        }
+        return {.start = icon, .end = farthest};
     }
 };
 
@@ -206,15 +236,7 @@ TEST_F(LevelScaffoldTest, TheHandForTheToolThatComesInGoesAtTheNextTouch) {
 // The hand put the extinguisher's middle on the fire, where it does nothing: it works from beside the fire.
 TEST_F(LevelScaffoldTest, AChildWhoCopiesTheHandReachesTheTargetWithTheToolsWorkingPoint) {
     EnterLevel();
-    // The level's first hand glides over and over from the first tool.
-    const auto finger = Find("DragHint")->FindChild("Finger");
-    const Vec3 icon = Find("Extinguisher")->Position();
-    Vec3 farthest = icon;
-    for (float seen = 0; seen < 4; seen += frameTime) {
-        Step();
-        if (glm::distance(finger->Position(), icon) > glm::distance(farthest, icon)) farthest = finger->Position();
-    }
-    EXPECT_TRUE(Copy({.start = icon, .end = farthest}, "Extinguisher")) << "the first hand";
+    EXPECT_TRUE(Copy(WatchFirstHandFrom("Extinguisher"), "Extinguisher")) << "the first hand";
 
     for (const char* tool : {"Extinguisher", "Towel", "Blower", "Fragrance", "Broom", "Bottle"}) {
         if (std::string_view(tool) != "Fragrance") StayIdle();
@@ -229,6 +251,34 @@ TEST_F(LevelScaffoldTest, AChildWhoCopiesTheHandReachesTheTargetWithTheToolsWork
         }
     }
     EXPECT_TRUE(RunUntil([this] { return Logged("doneCount: 5"); }, 5));
+}
+
+struct FirstHand {
+    std::string level;
+    /// What the child taps to come to the hand, if anything.
+    std::string opener;
+    std::string hand, tool;
+    Counts counts = Counts::NearTheEnd;
+};
+
+// The first hand of a level goes to a fixed place on the screen; it must be where the first tool's working point is on
+// its target, not where the tool's middle is.
+TEST_F(LevelScaffoldTest, AChildWhoCopiesTheFirstHandOfALevelMakesItsFirstToolWork) {
+    const FirstHand levels[] = {
+        // A bottle pours as soon as it is over the bowl.
+        {.level = "Level1", .opener = "BottleTool", .hand = "BowlHand", .tool = "Red", .counts = Counts::OnTheWay},
+        {.level = "Level3", .hand = "DragHint", .tool = "Extinguisher"},
+        {.level = "Level4", .hand = "DragHint", .tool = "SoapTool"},
+        {.level = "Level5", .hand = "DragHint", .tool = "Paper"},
+    };
+    for (const auto& [level, opener, hand, tool, counts] : levels) {
+        EnterLevel(level);
+        if (!opener.empty()) {
+            Tap(opener);
+            RunFor(2);
+        }
+        EXPECT_TRUE(Copy(WatchFirstHandFrom(tool, hand), tool, counts)) << level << "'s " << tool;
+    }
 }
 
 TEST_F(LevelScaffoldTest, DebugTestLeavesTheStoryOutButSetsTheStageForPlay) {
