@@ -43,6 +43,11 @@ float Animator::Length() const {
     return Current().clip ? Current().clip->length : 0;
 }
 
+float Animator::Length(std::string_view state) const {
+    const AnimationClip* clip = clips_.Find(state);
+    return clip ? clip->length : 0;
+}
+
 float Animator::NormalizedTime() const {
     return Current().clip ? static_cast<float>(Current().time / Length()) : 0;
 }

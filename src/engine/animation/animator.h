@@ -27,6 +27,8 @@ public:
     /// While one state leads on to another, these three still tell of the first. Without a state: empty, and 0.
     std::string_view CurrentState() const;
     float Length() const;
+    /// The length of one of its states; 0 for one it does not have.
+    float Length(std::string_view state) const;
     /// 1 at the end of the clip, and counting on.
     float NormalizedTime() const;
 
