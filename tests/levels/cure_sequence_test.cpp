@@ -41,7 +41,7 @@ TEST_F(CureSequenceTest, TheStoryThenTheEntranceThenAMoanEveryTenSecondsUntilThe
         table.push_back(row);
     }
     RunFor(4);
-    ExpectSequence(record, table, start, Frame(), start, end + 0.9);
+    ExpectSequence(record, table, {start, 0, out + 0.9}, Frame());
     table.clear();
 
     // The tool bar comes in 1 s after her; the top buttons follow once its last icon has settled.
@@ -67,7 +67,7 @@ TEST_F(CureSequenceTest, TheStoryThenTheEntranceThenAMoanEveryTenSecondsUntilThe
     }
     for (int icon = 0; icon < 6; ++icon) table.push_back({out + 1.85 + icon * 0.1, Cue::Sound, "UI/button_common"});
     // Each wait for a tween resumes the bar's routine on the frame after the tween's end, so this is held to two.
-    ExpectSequence(record, table, start, 2 * Frame(), end + 0.9, end + 4);
+    ExpectSequence(record, table, {start, out + 0.9, out + 4}, 2 * Frame());
 
     // The last tool is done 2 s before a moan would come, and the level is left later than that.
     RunFor(44);
@@ -76,7 +76,7 @@ TEST_F(CureSequenceTest, TheStoryThenTheEntranceThenAMoanEveryTenSecondsUntilThe
     RunFor(20);
     const std::vector<Cued> moans{
         {10, Cue::Sound, kPainful}, {20, Cue::Sound, kPainful}, {30, Cue::Sound, kPainful}, {40, Cue::Sound, kPainful}};
-    ExpectSequence(record, moans, end, Frame());
+    ExpectSequence(record, moans, {end}, Frame());
 }
 
 TEST_F(CureSequenceTest, TheSecondBarSwapsInForTheIceBagAndOutAgainAsItCools) {
@@ -106,7 +106,7 @@ TEST_F(CureSequenceTest, TheSecondBarSwapsInForTheIceBagAndOutAgainAsItCools) {
                     {1.4, Cue::Stop, "SecondBar"},
                     {1.4, Cue::Move, "IceBags"},
                     {2.15, Cue::Stop, "IceBags"}},
-                   opened, Frame(), opened - Frame() / 2, opened + 3);
+                   {opened, -Frame() / 2, 3}, Frame());
 
     Tap("IceBag1");
     Tap(ScreenPoint(Vec2(Find("SecondBar")->FindChild("CloseBtn")->Position())));
@@ -126,7 +126,7 @@ TEST_F(CureSequenceTest, TheSecondBarSwapsInForTheIceBagAndOutAgainAsItCools) {
                     {0, Cue::Sound, "Sounds/LV5/towel"},
                     {0, Cue::Move, "IceBag"},
                     {4.5, Cue::Sound, "Vo/68"}},
-                   closed, Frame(), closed - Frame() / 2, closed + 6);
+                   {closed, -Frame() / 2, 6}, Frame());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/sound_time_line_player.h"
+#include "engine/animation/armature.h"
 #include "engine/canvas/image.h"
 #include "levels/stories/level_story.h"
 #include "support/engine_test.h"
@@ -36,6 +37,12 @@ protected:
 
     void Watch(std::initializer_list<const char*> names) {
         for (const char* name : names) record.Watch(Find(name));
+    }
+
+    /// How long an armature's animation lasts, as its rig writes it.
+    static double AnimationLength(const std::string& armature, int index) {
+        const auto rig = Get<Armature>(armature);
+        return rig->GetAnimator()->Length(rig->animations.at(index));
     }
 
     /// One frame, and a little for rounding.

@@ -30,16 +30,13 @@ TEST_F(PackUpSequenceTest, ThePanelComesInAndAllFoundPacksTheBagAndEndsWithTheCl
                     {ended + 1.25, Cue::Move, "MoreGamesButton"},
                     {ended + 1.45, Cue::Stop, "MoreGamesButton"},
                     {ended + 1.15, Cue::Show, "FingerTip"}},
-                   start, 2 * Frame(), start + 1, start + ended + 3);
+                   {start, 1, ended + 3}, 2 * Frame());
 
     for (const auto& item : std::vector(Find("Items")->Children())) Tap(item->name);
     const double found = Time::Now();
-    RunFor(30);
     // The bag packs for as long as its animation lasts, then makes room for the heroine.
-    const auto bagMoves = record.Times(Cue::Move, "BigBag");
-    ASSERT_FALSE(bagMoves.empty());
-    const double packed = bagMoves.front() - found;
-    EXPECT_GT(packed, 2 + 1);
+    const double packed = 2 + AnimationLength("BigBag", 0);
+    RunFor(30);
     std::vector<Cued> table{
         {0, Cue::Sound, "UI/shiny"},
         {1, Cue::Move, "ItemPanel"},
@@ -68,7 +65,7 @@ TEST_F(PackUpSequenceTest, ThePanelComesInAndAllFoundPacksTheBagAndEndsWithTheCl
     };
     // One swoosh for each thing that goes into the bag.
     for (int thing = 0; thing < 8; ++thing) table.push_back({2.5 + 0.7 * thing, Cue::Sound, "UI/swoosh"});
-    ExpectSequence(record, table, found, 2 * Frame(), found - Frame() / 2, found + 30);
+    ExpectSequence(record, table, {found, -Frame() / 2, 30}, 2 * Frame());
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(StorySequenceTest, MakeUp) {
                                {end + 0.4, Cue::Sound, kRopeSwing}});
     AddLines(table, calls);
     RunFor(1);
-    ExpectSequence(record, table, start, Frame(), 0, taps.back() + 0.7);
+    ExpectSequence(record, table, {.origin = start, .to = taps.back() - start + 0.7}, Frame());
 }
 
 TEST_F(StorySequenceTest, PackUp) {
@@ -88,7 +88,7 @@ TEST_F(StorySequenceTest, PackUp) {
                                {end, Cue::Gone, "Thought"}});
     AddLines(table, calls);
     RunFor(1);
-    ExpectSequence(record, table, start, Frame(), 0, taps.back() + 0.5);
+    ExpectSequence(record, table, {.origin = start, .to = taps.back() - start + 0.5}, Frame());
 }
 
 TEST_F(StorySequenceTest, CleanUp) {
@@ -125,7 +125,7 @@ TEST_F(StorySequenceTest, CleanUp) {
                                {end, Cue::Gone, "Korvo"},
                                {end, Cue::Anim, "Zuli 5"}});
     AddLines(table, spoken);
-    ExpectSequence(record, table, start, Frame(), 0, taps.back() + 0.5);
+    ExpectSequence(record, table, {.origin = start, .to = taps.back() - start + 0.5}, Frame());
 }
 
 TEST_F(StorySequenceTest, MakeFood) {
@@ -137,7 +137,7 @@ TEST_F(StorySequenceTest, MakeFood) {
     std::vector<Cued> table{
         {calls[0], Cue::Anim, "Korvo 0"}, {calls[1], Cue::Anim, "Korvo 1"}, {calls[2], Cue::Anim, "Korvo 2"}};
     AddLines(table, calls);
-    ExpectSequence(record, table, start, Frame(), 0, taps.back() + 0.5);
+    ExpectSequence(record, table, {.origin = start, .to = taps.back() - start + 0.5}, Frame());
 }
 
 TEST_F(StorySequenceTest, Finish) {
@@ -162,7 +162,7 @@ TEST_F(StorySequenceTest, Finish) {
                                {end + 1.5, Cue::Scale, "SkipBtn"}});
     AddLines(table, calls);
     RunFor(2);
-    ExpectSequence(record, table, start, Frame(), 0, taps.back() + 1.8);
+    ExpectSequence(record, table, {.origin = start, .to = taps.back() - start + 1.8}, Frame());
 
     // The closing texts: the first voice alone, then each with its text typed and the pictures sliding on, each
     // voice 0.8 s after the last has ended; then the level completes.
@@ -195,58 +195,93 @@ TEST_F(StorySequenceTest, Finish) {
     }
     at = nextAfter(texts.size());
     table.push_back({at, Cue::Sound, "UI/all_done"});
-    ExpectSequence(record, table, played, Frame(), played - Frame() / 2, played + at + 1);
+    ExpectSequence(record, table, {played, -Frame() / 2, at + 1}, Frame());
 }
 
 TEST_F(StorySequenceTest, TheSkipButtonEndsEachStoryWithItsClosing) {
+    // A line whose routine the skip stopped: its text would be typed `at` s after the skip, its voice 0.1 s later.
+    const auto held = [this](std::size_t line, double at) {
+        return std::vector<Cued>{Never(at, Cue::Text, lines[line].text),
+                                 Never(at + 0.1, Cue::Sound, lines[line].filePath)};
+    };
+    const auto length = [this](std::size_t line) { return Resources::Load<AudioClip>(lines[line].filePath)->Length(); };
     // Rows count from the tap on the skip button, `linesFirst` lines and `after` seconds into the story.
     const struct {
         const char* level;
         std::size_t linesFirst;
         double after;
         std::vector<const char*> watched;
-        std::vector<Cued> rows;
+        std::function<std::vector<Cued>()> rows;
     } cases[] = {
         // During the first line: that line ends at once, and the heroine rests.
-        {"Level1", 0, 2.5, {"Zuli"}, {{0, Cue::Anim, "Zuli 1"}, {0, Cue::Anim, "Zuli 1"}}},
-        // While she wonders before the first line: no line is spoken and no ring follows.
+        {"Level1",
+         0,
+         2.5,
+         {"Zuli"},
+         [] {
+             return std::vector<Cued>{{0, Cue::Anim, "Zuli 1"}, {0, Cue::Anim, "Zuli 1"}};
+         }},
+        // While she wonders, 2 s before the first line: no line is spoken and no ring follows.
         {"Level2",
          0,
          1.5,
          {"Reef", "Corner", "Thought"},
-         {{0, Cue::Move, "Reef"},
-          {0.3, Cue::Gone, "Reef"},
-          {0.2, Cue::Gone, "Corner"},
-          {0, Cue::Gone, "Thought"},
-          {kNever, Cue::Sound, "Sounds/LV2/ring"}}},
-        // During the first line, whose end would ring the phone.
-        {"Level2", 0, 4.5, {}, {{kNever, Cue::Sound, "Sounds/LV2/ring"}}},
-        // In the long pause of the experiment: neither "Vo/lab" nor the held line is heard.
+         [&] {
+             auto rows = held(0, 1.9);
+             rows.insert(rows.end(), {{0, Cue::Move, "Reef"},
+                                      {0.3, Cue::Gone, "Reef"},
+                                      {0.2, Cue::Gone, "Corner"},
+                                      {0, Cue::Gone, "Thought"},
+                                      Never(2 + length(0) + 0.5, Cue::Sound, "Sounds/LV2/ring")});
+             return rows;
+         }},
+        // During the first line, whose end, which the skip brings, would ring the phone 0.5 s later.
+        {"Level2", 0, 4.5, {}, [] { return std::vector<Cued>{Never(0.5, Cue::Sound, "Sounds/LV2/ring")}; }},
+        // In the long pause of the experiment, 3 s in: neither "Vo/lab" nor the held line is heard.
         {"Level3",
          8,
          3,
          {"Teacher", "Korvo", "Zuli"},
-         {{0, Cue::Gone, "Teacher"},
-          {0, Cue::Gone, "Korvo"},
-          {0, Cue::Anim, "Zuli 5"},
-          {kNever, Cue::Sound, "Vo/lab"}}},
+         [&] {
+             auto rows = held(8, 0.3 + 6 + 7.5 + 0.2 - 3);
+             rows.insert(rows.end(), {{0, Cue::Gone, "Teacher"},
+                                      {0, Cue::Gone, "Korvo"},
+                                      {0, Cue::Anim, "Zuli 5"},
+                                      Never(0.3 + 6 - 3, Cue::Sound, "Vo/lab")});
+             return rows;
+         }},
         // During the first line: the guests take the pose of the third.
-        {"Level4", 0, 1, {}, {{0, Cue::Anim, "Korvo 2"}}},
-        // During the complaints: the friends go, and the heroine comes in at once.
+        {"Level4",
+         0,
+         1,
+         {},
+         [] {
+             return std::vector<Cued>{{0, Cue::Anim, "Korvo 2"}};
+         }},
+        // During the complaints, after "Vo/ahhh": the friends go, and the heroine comes in at once; the other two
+        // complaints and the first line are not heard.
         {"Level5",
          0,
          2,
          {"Children", "Zuli"},
-         {{0, Cue::Anim, "Children 4"},
-          {0, Cue::Move, "Children"},
-          {0, Cue::Move, "Zuli"},
-          {kNever, Cue::Sound, "Vo/swollen"}}},
+         [&] {
+             auto rows = held(0, 4.8 + 0.2 - 2);
+             rows.insert(rows.end(), {{0, Cue::Anim, "Children 4"},
+                                      {0, Cue::Move, "Children"},
+                                      {0, Cue::Move, "Zuli"},
+                                      Never(2.8 - 2, Cue::Sound, "Vo/painful"),
+                                      Never(3.8 - 2, Cue::Sound, "Vo/swollen")});
+             return rows;
+         }},
         // Its own button, up from 1.5 s: the closing panel opens and the button comes back 1.5 s later.
         {"Level6",
          0,
          2.5,
          {"SkipBtn", "ClosingPanel"},
-         {{0, Cue::Hide, "SkipBtn"}, {0, Cue::Show, "ClosingPanel"}, {1.5, Cue::Show, "SkipBtn"}}},
+         [] {
+             return std::vector<Cued>{
+                 {0, Cue::Hide, "SkipBtn"}, {0, Cue::Show, "ClosingPanel"}, {1.5, Cue::Show, "SkipBtn"}};
+         }},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.level);
@@ -256,11 +291,13 @@ TEST_F(StorySequenceTest, TheSkipButtonEndsEachStoryWithItsClosing) {
         RunFor(static_cast<float>((taps.empty() ? start : taps.back()) + each.after - Time::Now()));
         Tap("SkipBtn");
         const double skip = Time::Now();
-        RunFor(2);
-        auto rows = each.rows;
-        // No later line is heard.
-        rows.push_back({kNever, Cue::Sound, lines[each.linesFirst + 1].filePath});
-        ExpectSequence(record, rows, skip, Frame(), skip - Frame() / 2, skip + 2);
+        auto rows = each.rows();
+        // Nor is the next line heard, which a tap on Next would bring after the level's first wait.
+        const double firstWait = std::string(each.level) <= "Level2" ? 0.2 : 0.3;
+        rows.push_back(Never(firstWait + 0.3, Cue::Sound, lines[each.linesFirst + 1].filePath));
+        const double until = std::ranges::max(rows, {}, &Cued::time).time + 0.5;
+        RunFor(static_cast<float>(until));
+        ExpectSequence(record, rows, {skip, -Frame() / 2, until}, Frame());
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,15 +37,30 @@ struct Cued {
     double time;
     Cue cue;
     std::string subject;
+    /// A row that must not be in the record at all; its time is when it would come, which the record must reach.
+    bool never = false;
 };
+
+inline Cued Never(double dueAt, Cue cue, std::string subject) {
+    return {.time = dueAt, .cue = cue, .subject = std::move(subject), .never = true};
+}
 
 /// Sounds as they are heard, texts as they start to be typed, armature animations, bus events, scenes as they are put
 /// up, and the moves, scale changes, fades and switches of the objects it is told to watch.
 class SequenceRecorder : public Tracked {
 public:
-    /// Hears the running engine, and takes `afterEachFrame` to look at the watched objects.
-    explicit SequenceRecorder(std::function<void()>& afterEachFrame) {
-        afterEachFrame = [this] { LookAtWatched(); };
+    /// Hears the running engine, and takes `afterEachFrame` to look at the watched objects until it goes. There is one
+    /// at a time: a second would silently take the frames from the first.
+    explicit SequenceRecorder(std::function<void()>& afterEachFrame) : began_(Time::Now()), lastFrame_(began_) {
+        if (afterEachFrame) {
+            ADD_FAILURE() << "a second recorder, while another one looks at each frame";
+            return;
+        }
+        afterEachFrame_ = &afterEachFrame;
+        afterEachFrame = [this] {
+            lastFrame_ = Time::Now();
+            LookAtWatched();
+        };
         AudioSource::OnStarted().Add(this, [this](const AudioClip& clip) { Add(Cue::Sound, clip.name); });
         tween::OnTypingStarted().Add(this, [this](const Tracked&, const std::string& text) { Add(Cue::Text, text); });
         Armature::OnPlayed().Add(this, [this](const Armature& armature, int index) {
@@ -52,6 +69,9 @@ public:
         Messenger::OnDispatched().Add(this, [this](const std::string& event) { Add(Cue::Bus, event); });
         Scenes::OnLoaded().Add(this, [this](const std::string& scene, LoadMode) { Add(Cue::Scene, scene); });
     }
+    ~SequenceRecorder() override {
+        if (afterEachFrame_) *afterEachFrame_ = nullptr;
+    }
 
     /// Until it is destroyed.
     void Watch(Ref<SceneObject> object) {
@@ -59,6 +79,9 @@ public:
     }
 
     const std::vector<Cued>& Rows() const { return rows_; }
+    /// The game time at which it began to listen, and that of the last frame it saw.
+    double Began() const { return began_; }
+    double LastFrame() const { return lastFrame_; }
     /// The times at which `subject` was cued so.
     std::vector<double> Times(Cue cue, const std::string& subject) const {
         std::vector<double> times;
@@ -129,27 +152,41 @@ private:
         }
     }
 
+    std::function<void()>* afterEachFrame_ = nullptr;
+    double began_;
+    double lastFrame_;
     std::vector<Cued> rows_;
     std::vector<Watched> watched_;
 };
 
-/// The time of a row that must not be in the record at all.
-inline constexpr double kNever = -1e9;
+/// A stretch of the record, with its ends counted, as a table's times are, in seconds from `origin`.
+struct Span {
+    double origin;
+    double from = -1e9;
+    double to = 1e9;
+};
 
-/// For each cue and subject that `table` names, the record between `from` and `to` holds exactly the table's times,
-/// counted from `origin`, each to within `tolerance`; what the table does not name is free.
-inline void ExpectSequence(const SequenceRecorder& record, const std::vector<Cued>& table, double origin,
-                           double tolerance, double from = -1, double to = 1e9) {
+/// For each cue and subject that `table` names, the record within `span` holds exactly the table's times, each to
+/// within `tolerance`; what the table does not name is free. A row whose time lies outside the span, or outside the
+/// frames that the recorder saw, could never fail, and is refused.
+inline void ExpectSequence(const SequenceRecorder& record, const std::vector<Cued>& table, Span span,
+                           double tolerance) {
+    const double from = std::max(span.from, record.Began() - span.origin);
+    const double to = std::min(span.to, record.LastFrame() - span.origin);
     std::map<std::pair<Cue, std::string>, std::vector<double>> expected;
     for (const Cued& row : table) {
+        if (row.time < from || row.time > to) {
+            ADD_FAILURE() << NameOf(row.cue) << " " << row.subject << (row.never ? " never" : "") << " at " << row.time
+                          << " lies outside the record, from " << from << " to " << to;
+        }
         auto& times = expected[{row.cue, row.subject}];
-        if (row.time != kNever) times.push_back(row.time);
+        if (!row.never) times.push_back(row.time);
     }
     for (auto& [key, times] : expected) {
         std::ranges::sort(times);
         std::vector<double> heard;
         for (const double time : record.Times(key.first, key.second)) {
-            if (time >= from && time <= to) heard.push_back(time - origin);
+            if (time - span.origin >= from && time - span.origin <= to) heard.push_back(time - span.origin);
         }
         const bool same = heard.size() == times.size() && std::ranges::equal(heard, times, [&](double a, double b) {
                               return std::abs(a - b) <= tolerance;

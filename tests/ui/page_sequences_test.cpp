@@ -28,18 +28,24 @@ TEST_F(PageSequenceTest, TheLaunchSoundsItsStudioUnlessMutedAndHoldsTheLoadingPa
         ASSERT_TRUE(Reaches("HomePage", 10));
         // The overlay sounds on its second frame after 0.12 s; its loading page stays 3 s and a further 2 s.
         const double between = record.First(Cue::Scene, "LoadingPage");
-        const std::vector<Cued> table{{audio ? 0.12 + 2 * frameTime : kNever, Cue::Sound, "UI/loading"},
+        const std::vector<Cued> table{{0.12 + 2 * frameTime, Cue::Sound, "UI/loading", audio == 0},
                                       {between - launch + 5, Cue::Scene, "HomePage"}};
         // Two frame ends, and the frame on which the load is put up.
-        ExpectSequence(record, table, launch, 3 * Frame());
+        ExpectSequence(record, table, {launch}, 3 * Frame());
         EXPECT_LT(between - launch, 0.3);
     }
 }
 
 TEST_F(PageSequenceTest, TheOpeningStoryTurnsItsPagesAndSpeaksEachLineOnTime) {
+    // When each page's lines are spoken, counted from the start of the page.
+    const std::vector<std::vector<double>> cues{{0.5, 5.5, 10.5, 15, 19.5, 25, 31, 35.5, 40.5},
+                                                {0.5, 5.5, 10.5, 15},
+                                                {0.3, 3.6, 7.6},
+                                                {0.5, 5, 9.5, 14.5, 20, 24.5, 29, 32.5, 37}};
     SequenceRecorder record(afterEachFrame);
     LoadScene("StoryPage");
     const auto manager = Get<StoryPageManager>("PageManager");
+    ASSERT_TRUE(manager);
     for (const char* name : {"Page1", "Page2", "Page3", "Page4", "SkipBtn", "Melody", "LuckyPearl", "Title"}) {
         record.Watch(Find(name));
     }
@@ -69,12 +75,14 @@ TEST_F(PageSequenceTest, TheOpeningStoryTurnsItsPagesAndSpeaksEachLineOnTime) {
     }
     // A line is heard on the first frame more than 0.1 s past its time, and its subtitle is typed from 0.2 s later.
     for (std::size_t page = 0; page < 4; ++page) {
-        for (const auto& row : SoundTimeLinePlayer::ReadVoiceData(manager ? manager->storyCsv[page]->text : "")) {
-            table.push_back({starts[page] - origin + row.timeLine + 0.1, Cue::Sound, row.filePath});
-            table.push_back({starts[page] - origin + row.timeLine + 0.3, Cue::Text, row.text});
+        const auto rows = SoundTimeLinePlayer::ReadVoiceData(manager->storyCsv.at(page)->text);
+        ASSERT_EQ(rows.size(), cues[page].size()) << "page " << page + 1;
+        for (std::size_t line = 0; line < rows.size(); ++line) {
+            table.push_back({starts[page] - origin + cues[page][line] + 0.1, Cue::Sound, rows[line].filePath});
+            table.push_back({starts[page] - origin + cues[page][line] + 0.3, Cue::Text, rows[line].text});
         }
     }
-    ExpectSequence(record, table, origin, Frame(), origin, mapAsked);
+    ExpectSequence(record, table, {origin, 0, mapAsked - origin}, Frame());
 }
 
 TEST_F(PageSequenceTest, TheOpeningStorysSkipButtonAsksOnceForTheMapAfterAPause) {
@@ -122,7 +130,7 @@ TEST_F(PageSequenceTest, TheMarkerWalksEachLegOfTheRoadAtHalfASecondAUnit) {
     }
     table.push_back({0, Cue::Move, "Marker"});
     table.push_back({leg, Cue::Stop, "Marker"});
-    ExpectSequence(record, table, tapped, 3 * Frame(), tapped - Frame(), tapped + leg + 0.5);
+    ExpectSequence(record, table, {tapped, -Frame(), leg + 0.5}, 3 * Frame());
 }
 
 }  // namespace
