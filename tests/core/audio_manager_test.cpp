@@ -1,5 +1,7 @@
 #include "core/audio_manager.h"
 
+#include <tuple>
+
 #include "engine/system/clock.h"
 #include "support/engine_test.h"
 
@@ -126,16 +128,19 @@ TEST_F(AudioManagerTest, ResumeDoesNotReplayWhatHadEnded) {
     EXPECT_FALSE(effect->IsPlaying());
 }
 
-TEST_F(AudioManagerTest, MusicContinuesOrRestartsAsAsked) {
+TEST_F(AudioManagerTest, MusicContinuesOnlyWhenAskedToAndOnlyThePieceThatPlays) {
     const auto music = audio->GetComponent<AudioSource>();
     music->loop = false;
-    const auto clip = Clip();
-    for (const bool isContinue : {true, false}) {
-        audio->PlayBgMusic(clip, false);
+    const auto piece = Clip("piece"), other = Clip("other");
+    // Asked again 0.6 s into the 1 s piece: what goes on has ended 0.6 s later, what starts afresh has not.
+    for (const auto& [next, isContinue, startsAfresh] :
+         {std::tuple{piece, true, false}, {piece, false, true}, {other, true, true}}) {
+        audio->PlayBgMusic(piece, false);
         RunFor(0.6f);
-        audio->PlayBgMusic(clip, isContinue);
+        audio->PlayBgMusic(next, isContinue);
         RunFor(0.6f);
-        EXPECT_EQ(music->IsPlaying(), !isContinue);
+        EXPECT_EQ(music->IsPlaying(), startsAfresh) << next->name << (isContinue ? ", to continue" : "");
+        EXPECT_EQ(music->clip, next) << next->name;
     }
     audio->StopAll(false);
     EXPECT_TRUE(music->IsPlaying());
