@@ -108,7 +108,14 @@ INSTANTIATE_TEST_SUITE_P(Interstitials, FallbackTest,
                                            Fallback{"VideoOff", "defaultInterstitialAdType: Video", true, false, ""}),
                          ::testing::PrintToStringParamName());
 
-class FullScreenAdTest : public AdsTest, public ::testing::WithParamInterface<AdType> {};
+struct FullScreen {
+    const char* name;
+    AdType kind;
+
+    friend void PrintTo(const FullScreen& ad, std::ostream* out) { *out << ad.name; }
+};
+
+class FullScreenAdTest : public AdsTest, public ::testing::WithParamInterface<FullScreen> {};
 
 // Behind an interstitial or a rewarded ad the game stands still: a tween as much as a wait.
 TEST_P(FullScreenAdTest, HoldsATweenWhereItWasUntilClosed) {
@@ -116,13 +123,13 @@ TEST_P(FullScreenAdTest, HoldsATweenWhereItWasUntilClosed) {
     const auto box = SceneObject::Create("Box");
     tween::MoveX(box, 1, 1).With(Ease::Linear);
     RunFor(0.5f);
-    ASSERT_TRUE(Ads().ShowAds(GetParam()));
+    ASSERT_TRUE(Ads().ShowAds(GetParam().kind));
     Step(kReportFrames);
     ASSERT_EQ(Time::Scale(), 0);
     const float covered = box->Position().x;
     EXPECT_NEAR(covered, 0.5f, 0.05f);
     RunFor(3);
-    EXPECT_EQ(box->Position().x, covered);
+    EXPECT_EQ(box->Position().x, covered) << "it stands still behind the ad";
 
     CloseAd();
     RunFor(0.25f);
@@ -131,8 +138,10 @@ TEST_P(FullScreenAdTest, HoldsATweenWhereItWasUntilClosed) {
     EXPECT_EQ(box->Position().x, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, FullScreenAdTest, ::testing::Values(kInterstitial, kRewarded),
-                         [](const auto& info) { return info.param == kInterstitial ? "Interstitial" : "Rewarded"; });
+INSTANTIATE_TEST_SUITE_P(Ads, FullScreenAdTest,
+                         ::testing::Values(FullScreen{"Interstitial", kInterstitial},
+                                           FullScreen{"Rewarded", kRewarded}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(AdsTest, FailedLoadsAreReportedAndNotRetriedAndTheFallbackCanBeSwitchedOff) {
     device.mainNetwork.fails = true;
