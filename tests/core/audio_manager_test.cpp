@@ -53,8 +53,8 @@ TEST_F(AudioManagerTest, WithTheSoundOffOnlyVoicesPlayAndTheyStillCallBack) {
 }
 
 TEST_F(AudioManagerTest, AVoiceCallsBackWhenItHasBeenHeardToItsEnd) {
-    // A word of praise waits behind a line that has at most 1.5 s to go, but a longer line gives way to it and an effect
-    // does not hold it up. The praise is due 0.3 s in, when the lines below have 1.3 s and 1.7 s to go.
+    // A word of praise waits behind a line that has at most 1.5 s to go, but a longer line gives way to it and an
+    // effect does not hold it up. The praise is due 0.3 s in, when the lines below have 1.3 s and 1.7 s to go.
     AddFile("spoken.yaml", R"(["Line/short", "Line/long", "Praise"])");
     constexpr float kDelay = 0.3f, kPraise = 0.8f;
     const auto praise = Heard("Praise", kPraise);
