@@ -145,7 +145,7 @@ TEST_F(AudioManagerTest, MusicContinuesOnlyWhenAskedToAndOnlyThePieceThatPlays) 
         audio->PlayBgMusic(next, isContinue);
         RunFor(0.6f);
         EXPECT_EQ(music->IsPlaying(), startsAfresh) << next->name << (isContinue ? ", to continue" : "");
-        EXPECT_EQ(music->clip, next) << next->name;
+        EXPECT_EQ(music->clip->name, next->name);
     }
     audio->StopAll(false);
     EXPECT_TRUE(music->IsPlaying());
