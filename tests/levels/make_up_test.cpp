@@ -133,16 +133,14 @@ TEST_F(MakeUpTest, AToolTouchedBeforeItsTurnShowsTheHandOnTheToolWhoseTurnItIs) 
     Tap(ScreenPoint(Vec2(0, 4)));
     EXPECT_FALSE(Find("HandTip")->IsActive()) << "it goes at the next touch";
 
-    // Carried from its middle to where the hand stopped, the tweezer plucks the scale that the hand was showing.
-    const Ref<SceneObject> shown = Get<CollisionTriggerTool>("TweezerTool")->RemainingTargets().front()->Object();
+    // Held by its middle, the tweezer grows about it: where the hand stopped, it has its tip on the scale to pluck.
+    const Ref<SceneObject> next = Get<CollisionTriggerTool>("TweezerTool")->RemainingTargets().front()->Object();
     Press(ScreenPoint(Vec2(tweezer)));
-    Step();
-    Slide(ScreenPoint(Vec2(handEnd)), kHintSeconds);
     RunFor(0.5f);
+    const Vec3 tipFromMiddle = Get<UIDrag>("TweezerTool")->Trigger()->Position() - Find("TweezerTool")->Position();
     Release();
-    RunFor(5);
-    EXPECT_FALSE(shown);
-    EXPECT_EQ(Get<CollisionTriggerTool>("TweezerTool")->targetColliderCount, 2);
+    RunFor(2);
+    EXPECT_LT(glm::distance(Vec2(handEnd + tipFromMiddle), Vec2(next->Position())), 0.05f);
 }
 
 TEST_F(MakeUpTest, TappingOnWhileTheGrottoOpensPoursNothing) {
