@@ -1,5 +1,8 @@
 #include "core/audio_manager.h"
 
+#include <optional>
+#include <tuple>
+
 #include "engine/system/clock.h"
 #include "support/engine_test.h"
 
@@ -11,6 +14,10 @@ constexpr char kPath[] = "UI/loading";
 class AudioManagerTest : public EngineTest {
 protected:
     static Shared<AudioClip> Clip(const std::string& name = "clip") { return std::make_shared<AudioClip>(name, 1.0f); }
+    /// A clip that sounds, as speech if its name is listed as spoken; without a device its bytes are not read.
+    static Shared<AudioClip> Heard(const std::string& name, float seconds) {
+        return std::make_shared<AudioClip>(name, seconds, Resources::Load<AudioClip>(kPath)->File());
+    }
     int Sounds() const { return audio->Object()->ChildCount(); }
 
     Ref<AudioManager> audio = AudioManager::Instance();
@@ -46,19 +53,19 @@ TEST_F(AudioManagerTest, WithTheSoundOffOnlyVoicesPlayAndTheyStillCallBack) {
 }
 
 TEST_F(AudioManagerTest, AVoiceCallsBackWhenItHasBeenHeardToItsEnd) {
-    // A word of praise waits behind a short line, but a long line gives way to it and an effect does not hold it up.
-    constexpr float kDelay = 0.3f;
-    const auto praise = Resources::Load<AudioClip>("Vo/19");
-    for (const auto& [before, waitsBehind] :
-         {std::pair{"Vo/21", true}, {"Sounds/LV6/next2", false}, {"UI/Error", false}}) {
-        const auto first = Resources::Load<AudioClip>(before);
-        audio->PlaySoundEffect(first);
+    // A word of praise waits behind a line that has at most 1.5 s to go, but a longer line gives way to it and an
+    // effect does not hold it up. The praise is due 0.3 s in, when the lines below have 1.3 s and 1.7 s to go.
+    AddFile("spoken.yaml", R"(["Line/short", "Line/long", "Praise"])");
+    constexpr float kDelay = 0.3f, kPraise = 0.8f;
+    const auto praise = Heard("Praise", kPraise);
+    for (const auto& [before, length, waitsBehind] :
+         {std::tuple{"Line/short", 1.6f, true}, {"Line/long", 2.0f, false}, {"Effect", 1.6f, false}}) {
+        audio->PlaySoundEffect(Heard(before, length));
         const double start = Time::Now();
         std::optional<double> calledBack;
         audio->PlaySoundEffectWithCallBack(praise, 1, kDelay, audio, [&] { calledBack = Time::Now() - start; });
         ASSERT_TRUE(RunUntil([&] { return calledBack.has_value(); })) << before;
-        const float heardFrom = waitsBehind ? std::max(kDelay, first->Length()) : kDelay;
-        EXPECT_NEAR(*calledBack, heardFrom + praise->Length(), 2 * frameTime) << before;
+        EXPECT_NEAR(*calledBack, (waitsBehind ? length : kDelay) + kPraise, 2 * frameTime) << before;
         audio->StopAll(false);
     }
 }
@@ -126,16 +133,19 @@ TEST_F(AudioManagerTest, ResumeDoesNotReplayWhatHadEnded) {
     EXPECT_FALSE(effect->IsPlaying());
 }
 
-TEST_F(AudioManagerTest, MusicContinuesOrRestartsAsAsked) {
+TEST_F(AudioManagerTest, MusicContinuesOnlyWhenAskedToAndOnlyThePieceThatPlays) {
     const auto music = audio->GetComponent<AudioSource>();
     music->loop = false;
-    const auto clip = Clip();
-    for (const bool isContinue : {true, false}) {
-        audio->PlayBgMusic(clip, false);
+    const auto piece = Clip("piece"), other = Clip("other");
+    // Asked again 0.6 s into the 1 s piece: what goes on has ended 0.6 s later, what starts afresh has not.
+    for (const auto& [next, isContinue, startsAfresh] :
+         {std::tuple{piece, true, false}, {piece, false, true}, {other, true, true}}) {
+        audio->PlayBgMusic(piece, false);
         RunFor(0.6f);
-        audio->PlayBgMusic(clip, isContinue);
+        audio->PlayBgMusic(next, isContinue);
         RunFor(0.6f);
-        EXPECT_EQ(music->IsPlaying(), !isContinue);
+        EXPECT_EQ(music->IsPlaying(), startsAfresh) << next->name << (isContinue ? ", to continue" : "");
+        EXPECT_EQ(music->clip->name, next->name);
     }
     audio->StopAll(false);
     EXPECT_TRUE(music->IsPlaying());

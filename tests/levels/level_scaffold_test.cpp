@@ -188,11 +188,21 @@ TEST_F(LevelScaffoldTest, AChildWhoHasNotTouchedForAWhileIsShownTheNextStepUntil
     RunFor(0.6f);
     ASSERT_TRUE(HandShown());
     EXPECT_TRUE(HandAt("Blower")) << "the first tool in the bar that is not done";
+    const Vec3 blower = Find("Blower")->Position();
     RunFor(kHintSeconds + 0.15f);
-    const Vec3 blowing = Get<UIDrag>("Blower")->FingerToReach(Find("Dust")->Position());
-    EXPECT_LT(glm::distance(Vec2(Find("HandTip")->Position()), Vec2(blowing)), 0.05f) << "the blower's tip on the dust";
+    const Vec3 handEnd = Find("HandTip")->Position();
     Tap(At(0, 4));
     EXPECT_FALSE(HandShown());
+
+    // Carried from its middle to where the hand stopped, the blower has its tip on the dust.
+    Press(ScreenPoint(Vec2(blower)));
+    Step();
+    Slide(ScreenPoint(Vec2(handEnd)), kHintSeconds);
+    RunFor(0.3f);
+    const Vec3 tip = Get<UIDrag>("Blower")->Trigger()->Position();
+    EXPECT_LT(glm::distance(Vec2(tip), Vec2(Find("Dust")->Position())), 0.05f) << "the blower's tip on the dust";
+    Release();
+    RunFor(2);
 
     // The second bar: a choice first, and once one is made, the button that closes it.
     UseUp("Blower");

@@ -119,22 +119,28 @@ TEST_F(MakeUpTest, AToolTouchedBeforeItsTurnShowsTheHandOnTheToolWhoseTurnItIs) 
     ASSERT_EQ(Get<CollisionTriggerTool>("TweezerTool")->targetColliderCount, 3);
     ASSERT_FALSE(Find("HandTip")->IsActive()) << "a tool that has been used is not hinted again";
 
-    const auto handNear = [](const Vec3& place) {
-        return glm::distance(Vec2(Find("HandTip")->Position()), Vec2(place)) < 0.05f;
-    };
+    const Vec3 tweezer = Find("TweezerTool")->Position();
+    Vec3 handEnd{0};
     for (const char* early : {"LaserTool", "ClothTool"}) {
         Press(ScreenPoint(early));
         Step();
         EXPECT_TRUE(Find("HandTip")->IsActive()) << early;
-        EXPECT_TRUE(handNear(Find("TweezerTool")->Position())) << early;
+        EXPECT_LT(glm::distance(Vec2(Find("HandTip")->Position()), Vec2(tweezer)), 0.05f) << early;
         RunFor(0.2f + kHintSeconds + 0.1f);
-        const auto next = Get<CollisionTriggerTool>("TweezerTool")->RemainingTargets().front()->Object();
-        EXPECT_TRUE(handNear(Get<UIDrag>("TweezerTool")->FingerToReach(next->Position())))
-            << early << ": its tip on it";
+        handEnd = Find("HandTip")->Position();
         Release();
     }
     Tap(ScreenPoint(Vec2(0, 4)));
     EXPECT_FALSE(Find("HandTip")->IsActive()) << "it goes at the next touch";
+
+    // Held by its middle, the tweezer grows about it: where the hand stopped, it has its tip on the scale to pluck.
+    const Ref<SceneObject> next = Get<CollisionTriggerTool>("TweezerTool")->RemainingTargets().front()->Object();
+    Press(ScreenPoint(Vec2(tweezer)));
+    RunFor(0.5f);
+    const Vec3 tipFromMiddle = Get<UIDrag>("TweezerTool")->Trigger()->Position() - Find("TweezerTool")->Position();
+    Release();
+    RunFor(2);
+    EXPECT_LT(glm::distance(Vec2(handEnd + tipFromMiddle), Vec2(next->Position())), 0.05f);
 }
 
 TEST_F(MakeUpTest, TappingOnWhileTheGrottoOpensPoursNothing) {

@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/type.h"
 #include "engine/system/clock.h"
+#include "engine/tween/tween.h"
 #include "platform/phone_test.h"
 
 namespace pavolia {
@@ -105,6 +106,41 @@ INSTANTIATE_TEST_SUITE_P(Interstitials, FallbackTest,
                                            Fallback{"VideoToMain", kVideoFirst, false, true, "Interstitial ad"},
                                            Fallback{"BothFail", kMainFirst, true, true, ""},
                                            Fallback{"VideoOff", "defaultInterstitialAdType: Video", true, false, ""}),
+                         ::testing::PrintToStringParamName());
+
+struct FullScreen {
+    const char* name;
+    AdType kind;
+
+    friend void PrintTo(const FullScreen& ad, std::ostream* out) { *out << ad.name; }
+};
+
+class FullScreenAdTest : public AdsTest, public ::testing::WithParamInterface<FullScreen> {};
+
+// Behind an interstitial or a rewarded ad the game stands still: a tween as much as a wait.
+TEST_P(FullScreenAdTest, HoldsATweenWhereItWasUntilClosed) {
+    StartAds();
+    const auto box = SceneObject::Create("Box");
+    tween::MoveX(box, 1, 1).With(Ease::Linear);
+    RunFor(0.5f);
+    ASSERT_TRUE(Ads().ShowAds(GetParam().kind));
+    Step(kReportFrames);
+    ASSERT_EQ(Time::Scale(), 0);
+    const float covered = box->Position().x;
+    EXPECT_NEAR(covered, 0.5f, 0.05f);
+    RunFor(3);
+    EXPECT_EQ(box->Position().x, covered) << "it stands still behind the ad";
+
+    CloseAd();
+    RunFor(0.25f);
+    EXPECT_NEAR(box->Position().x, covered + 0.25f, 0.05f) << "it goes on from where it stood";
+    RunFor(0.5f);
+    EXPECT_EQ(box->Position().x, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, FullScreenAdTest,
+                         ::testing::Values(FullScreen{"Interstitial", kInterstitial},
+                                           FullScreen{"Rewarded", kRewarded}),
                          ::testing::PrintToStringParamName());
 
 TEST_F(AdsTest, FailedLoadsAreReportedAndNotRetriedAndTheFallbackCanBeSwitchedOff) {

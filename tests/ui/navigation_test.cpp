@@ -37,6 +37,11 @@ protected:
         return glm::distance(Find("Marker")->Position(), Find(node)->Child(1)->Position()) < 0.01f;
     }
     static std::string LookOf(const std::string& node) { return Get<SpriteRenderer>(node)->sprite->name; }
+    /// The background music that is playing, if any.
+    static std::string Music() {
+        const auto music = AudioManager::Instance()->GetComponent<AudioSource>();
+        return music->IsPlaying() ? music->clip->name : "";
+    }
     void Answer(const std::string& button) {
         RunFor(1.5f);
         Tap(button);
@@ -44,21 +49,25 @@ protected:
     }
 };
 
-TEST_F(NavigationTest, FromLaunchToTheMapWhereTheSoundSwitchIsRemembered) {
+// Each page's music takes over from the one before, though the page asks for its own to go on if it is playing.
+TEST_F(NavigationTest, FromLaunchToTheMapEachPageWithItsMusicAndTheSoundSwitchRemembered) {
     Restart();
     LoadScene("Launch");
     ASSERT_TRUE(Reaches("HomePage"));
     RunFor(1);
+    EXPECT_EQ(Music(), "Music/Home");
     Tap("Play");
     EXPECT_FALSE(Loading::current);
     RunFor(6);
     Tap("Play");
     ASSERT_TRUE(Reaches("StoryPage"));
     RunFor(2);
+    EXPECT_EQ(Music(), "Music/Story");
     Tap("SkipBtn");
     Tap("SkipBtn");
     ASSERT_TRUE(Reaches("MapPage", 8));
     RunFor(2);
+    EXPECT_EQ(Music(), "Music/Map");
     Tap("Sound");
     EXPECT_EQ(AudioListener::Volume(), 0);
     EXPECT_THAT(Resources::Missing(), ::testing::IsEmpty());
