@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <tuple>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
@@ -53,14 +54,22 @@ TEST_F(AudioTest, ASourceFollowsRealTimeThroughDelayAndPause) {
 }
 
 TEST_F(AudioTest, ASpokenLineWaitsForAShortOneButNotForALongOneOrAnEffect) {
-    const auto praise = Resources::Load<AudioClip>("Vo/19");
+    // A line waits behind one that has at most 1.5 s to go, never behind a longer one or an effect. The clips are the
+    // test's own, so that new recordings cannot change what it tests; with no device their bytes are never read.
+    AddFile("spoken.yaml", R"(["Line/short", "Line/long", "Praise"])");
+    const auto clip = [this](const std::string& name, float seconds) {
+        return std::make_shared<AudioClip>(name, seconds, baked->File());
+    };
+    constexpr float kPraise = 0.8f;
+    const auto praise = clip("Praise", kPraise);
     const auto other = SceneObject::Create("Other")->AddComponent<AudioSource>();
-    for (const auto& [first, waits] : {std::pair{"Vo/21", true}, {"Sounds/LV6/next2", false}, {"UI/Error", false}}) {
-        other->PlayOneShot(Resources::Load<AudioClip>(first));
+    for (const auto& [first, length, waits] :
+         {std::tuple{"Line/short", 1.4f, true}, {"Line/long", 1.6f, false}, {"Effect", 1.4f, false}}) {
+        other->PlayOneShot(clip(first, length));
         source->PlayOneShot(praise);
-        RunFor(praise->Length() + 0.2f);
+        RunFor(kPraise + 0.2f);
         EXPECT_EQ(source->IsPlaying(), waits) << first;
-        RunFor(2);
+        RunFor(length + kPraise);
         EXPECT_FALSE(source->IsPlaying()) << first;
     }
 }
