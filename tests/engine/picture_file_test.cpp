@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <functional>
+#include <ranges>
 
 #include "engine/graphics/bitmap.h"
 
@@ -11,6 +12,7 @@ namespace pavolia {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr int kWidth = 13, kHeight = 11;                     // odd sides reach every edge case of the interlaced passes
 constexpr int kGrey = 0, kRgb = 2, kPalette = 3, kRgba = 6;  // the colour types of the PNG header
@@ -30,7 +32,9 @@ Bytes Chunk(std::string_view kind, const Bytes& data, std::optional<std::uint32_
     PutWord(chunk, length.value_or(static_cast<std::uint32_t>(data.size())));
     chunk.insert(chunk.end(), kind.begin(), kind.end());
     chunk.insert(chunk.end(), data.begin(), data.end());
-    const auto crc = crc32(crc32(0, reinterpret_cast<const Bytef*>(kind.data()), 4), data.data(), data.size());
+    // Over the kind and the data; zlib takes a null buffer, as an empty vector's may be, for a request to start anew.
+    auto crc = crc32(0, reinterpret_cast<const Bytef*>(kind.data()), 4);
+    if (!data.empty()) crc = crc32(crc, data.data(), data.size());
     PutWord(chunk, static_cast<std::uint32_t>(crc));
     return chunk;
 }
@@ -98,6 +102,15 @@ Bytes Png(const PngKind& kind, const Samples& samples) {
     return file;
 }
 
+/// The file with the checksum of the last chunk of that kind spoilt.
+Bytes WithWrongChecksum(Bytes file, std::string_view kind) {
+    const auto found = std::ranges::search(file | std::views::reverse, kind | std::views::reverse);
+    const auto at = static_cast<std::size_t>(file.rend() - found.end());  // where the kind starts
+    const std::uint32_t length = file[at - 4] << 24 | file[at - 3] << 16 | file[at - 2] << 8 | file[at - 1];
+    file[at + 4 + length] ^= 0xff;
+    return file;
+}
+
 /// Four inks or colours in blocks of 8 x 8, which the JPEG codec keeps nearly as they are.
 std::array<int, 4> BlockColour(int x, int y) {
     const int block = (x / 8) + 2 * (y / 8);
@@ -149,6 +162,23 @@ Bytes Jpeg(const JpegKind& kind, int width = 16, int height = 16) {
     Bytes bytes(file, file + size);
     std::free(file);
     return bytes;
+}
+
+/// A grey JPEG of 16 x 16 pixels whose frame is of the kind `frame` with samples of `precision` bits, written by hand
+/// as such a writer lays it out: the frame, one code table, the scan and a few bytes of pixels.
+Bytes JpegOfFrame(std::uint8_t frame, std::uint8_t precision) {
+    Bytes file{0xff, 0xd8, 0xff, frame, 0, 11, precision, 0, 16, 0, 16, 1, 1, 0x11, 0};
+    Bytes table{0xff, 0xc4, 0, 20, 0x00, 1};
+    table.resize(table.size() + 15, 0);
+    table.push_back(0);
+    file.insert(file.end(), table.begin(), table.end());
+    const bool lossless = frame == 0xc3;
+    // A lossless scan names its predictor where the others name the first coefficient.
+    file.insert(file.end(), {0xff, 0xda, 0, 8, 1, 1, 0x00, static_cast<std::uint8_t>(lossless ? 1 : 0),
+                             static_cast<std::uint8_t>(lossless ? 0 : 63), 0});
+    file.insert(file.end(), 16, 0x00);
+    file.insert(file.end(), {0xff, 0xd9});
+    return file;
 }
 
 /// Ink on white paper.
@@ -247,6 +277,21 @@ TEST(PictureFileTest, EveryKindOfPngComesOutAsStraightRgba) {
                              {{255, 0, 0, 0}, {0, 255, 0, 128}, {0, 0, 255, 255}, {9, 9, 9, 255}}};
                          return kEntries[(x + y) % 4];
                      }});
+    // Palettes as long as the depth allows, or shorter, with no transparency; every number used lies within them.
+    for (const int depth : {1, 2, 4, 8}) {
+        const int entries = std::min(5, 1 << depth);
+        Bytes colours;
+        for (int entry = 0; entry < entries * 3; ++entry) colours.push_back(static_cast<std::uint8_t>(entry * 10 + 10));
+        for (const bool interlaced : {false, true}) {
+            cases.push_back({fmt::format("palette of {} bits{}", depth, interlaced ? " interlaced" : ""),
+                             {kPalette, depth, interlaced, Chunk("PLTE", colours)},
+                             [=](int x, int y) { return std::vector{(x * 3 + y) % entries}; },
+                             [=](int x, int y) {
+                                 const int entry = (x * 3 + y) % entries;
+                                 return std::array{entry * 30 + 10, entry * 30 + 20, entry * 30 + 30, 255};
+                             }});
+        }
+    }
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         std::string error;
@@ -285,8 +330,11 @@ TEST(PictureFileTest, DamagedAndOutsizedFilesAreRefusedWithAReason) {
         std::string name;
         Bytes file;
         std::string reason;
+        std::string unsaid;  // what the reason must not say
     };
     const Bytes png = Png({kGrey, 8}, [](int x, int) { return std::vector{x}; });
+    const Bytes threeColours = Chunk("PLTE", {255, 0, 0, 0, 255, 0, 0, 0, 255});
+    constexpr std::string_view kNotRead = "a kind that the game does not read";
     std::vector<Case> cases{
         {"nothing", {}, "not a PNG or JPEG"},
         {"text", {'G', 'I', 'F', '8', '9', 'a'}, "not a PNG or JPEG"},
@@ -302,6 +350,16 @@ TEST(PictureFileTest, DamagedAndOutsizedFilesAreRefusedWithAReason) {
         {"a PNG too wide", Header({kGrey, 8}, Bitmap::kLargestSide + 1, 1), "larger than the game can use"},
         {"a PNG of too many pixels", Header({kGrey, 8}, 3000, 3000), "larger than the game can use"},
         {"a JPEG too high", Jpeg({JCS_YCbCr}, 8, Bitmap::kLargestSide + 8), "larger than the game can use"},
+        {"a palette PNG whose pixels use a colour past its palette",
+         Png({kPalette, 2, false, threeColours}, [](int x, int y) { return std::vector{x == 12 && y == 10 ? 3 : 1}; }),
+         "PNG is damaged: a pixel has colour number 3, but its palette has only 3 colours"},
+        {"a PNG whose last pixel chunk has a wrong checksum", WithWrongChecksum(png, "IDAT"),
+         "PNG is damaged: invalid chunk checksum"},
+        {"a lossless JPEG", JpegOfFrame(0xc3, 8), fmt::format("it is a lossless JPEG, {}", kNotRead), "damaged"},
+        {"a hierarchical JPEG", JpegOfFrame(0xc5, 8), fmt::format("it is a hierarchical JPEG, {}", kNotRead),
+         "damaged"},
+        {"a JPEG of 12 bits a sample", JpegOfFrame(0xc1, 12),
+         fmt::format("it is a JPEG of 12 bits a sample, {}", kNotRead), "damaged"},
     };
     // A chunk whose length runs past the end of the file, by a little and by a gigabyte.
     Bytes shortText = Header({kGrey, 8});
@@ -319,6 +377,9 @@ TEST(PictureFileTest, DamagedAndOutsizedFilesAreRefusedWithAReason) {
         std::string error;
         EXPECT_FALSE(Bitmap::Decode(test.file, &error));
         EXPECT_THAT(error, HasSubstr(test.reason));
+        if (!test.unsaid.empty()) {
+            EXPECT_THAT(error, Not(HasSubstr(test.unsaid)));
+        }
     }
 }
 

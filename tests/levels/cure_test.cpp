@@ -81,5 +81,50 @@ TEST_F(CureTest, ASceneCanShowTheHand) {
     EXPECT_NEAR(Find("HandTip")->Position().y, 3, 0.01f);
 }
 
+struct Screen {
+    Vec2 size;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.size.x << "x" << screen.size.y;
+}
+
+class CureScreenTest : public EngineTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    /// Where the screen shows that rectangle of the object's own space.
+    static Rect OnScreen(Ref<SceneObject> object, Rect area) {
+        return Rect::Between(ScreenPoint(Vec2(object->ToWorld(Vec3(area.Min(), 0)))),
+                             ScreenPoint(Vec2(object->ToWorld(Vec3(area.Max(), 0)))));
+    }
+    static Rect OnScreen(Ref<SceneObject> object) { return OnScreen(object, object->LocalRect()); }
+};
+
+TEST_P(CureScreenTest, TheIceBagsColoursLeaveTheFirstAidBoxAndTheTopButtonsInSight) {
+    options.screenSize = GetParam().size;
+    Restart();
+    LoadScene("Level5");
+    RunFor(1);
+    Tap("SkipBtn");
+    RunFor(5);
+    Press(ScreenPoint("IceBag"));
+    Slide(ScreenPoint("Bump"), 0.5f);
+    ASSERT_TRUE(RunUntil([] { return Find("SecondBar")->IsActive(); }, 3));
+    Release();
+    RunFor(3);
+    Tap("IceBag1");
+    RunFor(1);
+    const auto bar = Find("SecondBar");
+    const auto close = bar->FindChild("CloseBtn");
+    ASSERT_TRUE(close->IsActiveInHierarchy());
+
+    // The first-aid box is painted in the room's bottom left corner: its body and handle span x -356 to -236 and y
+    // 383.5 to 486 below the picture's middle, at 100 pixels a unit.
+    const Rect box = OnScreen(Find("Walls"), Rect::Between({-3.56f, -4.86f}, {-2.36f, -3.835f}));
+    EXPECT_FALSE(OnScreen(close).Overlaps(box));
+    for (const char* above : {"HomeButton", "MapButton"}) EXPECT_FALSE(OnScreen(bar).Overlaps(OnScreen(Find(above))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Level5, CureScreenTest, ::testing::Values(Screen{{768, 1024}}, Screen{{720, 1560}}));
+
 }  // namespace
 }  // namespace pavolia

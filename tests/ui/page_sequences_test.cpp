@@ -85,6 +85,27 @@ TEST_F(PageSequenceTest, TheOpeningStoryTurnsItsPagesAndSpeaksEachLineOnTime) {
     ExpectSequence(record, table, {origin, 0, mapAsked - origin}, Frame());
 }
 
+TEST_F(PageSequenceTest, EachFrameOfTheOpeningStoryShowsThePictureAndFiguresOfOnePage) {
+    LoadScene("StoryPage");
+    std::vector<Ref<SceneObject>> pages;
+    for (const char* name : {"Page1", "Page2", "Page3", "Page4"}) pages.push_back(Find(name));
+    // The pages that each frame shows as it is drawn, which is before what the frame destroyed leaves the scene; a
+    // row for each change.
+    std::vector<std::string> drawn{""};
+    const auto draw = [&] {
+        std::string shown;
+        for (const auto& page : pages) {
+            if (!page || !page->IsActiveInHierarchy() || page->LocalScale().x == 0) continue;
+            shown += (shown.empty() ? "" : " and ") + page->name;
+        }
+        if (shown != drawn.back()) drawn.push_back(shown);
+    };
+    const auto mapAsked = [] { return Loading::current && Loading::current->nextScene == "MapPage"; };
+    for (float left = 140; left > 0 && !mapAsked(); left -= frameTime) engine->Step(frameTime, draw);
+    ASSERT_TRUE(mapAsked());
+    EXPECT_THAT(drawn, ::testing::ElementsAre("", "Page1", "Page2", "Page3", "Page4"));
+}
+
 TEST_F(PageSequenceTest, TheOpeningStorysSkipButtonAsksOnceForTheMapAfterAPause) {
     SequenceRecorder record(afterEachFrame);
     LoadScene("StoryPage");

@@ -47,6 +47,37 @@ std::string PngError(int code) {
     return fmt::format("the PNG is damaged: {}", spng_strerror(code));
 }
 
+/// Looks up each pixel's colour number, given top row first, in the picture's palette; why it cannot, or nothing. The
+/// decoder itself would show a number past the palette as black.
+std::string ExpandPalette(spng_ctx* png, const spng_ihdr& header, std::span<const std::uint8_t> numbers,
+                          Bitmap& bitmap) {
+    spng_plte colours{};
+    spng_trns alphas{};
+    if (const int code = spng_get_plte(png, &colours); code != 0) return PngError(code);
+    if (spng_get_trns(png, &alphas) != 0) alphas.n_type3_entries = 0;  // every colour is opaque
+    const std::size_t rowSize = numbers.size() / header.height;
+    const int depth = header.bit_depth, perByte = 8 / depth, mask = (1 << depth) - 1;
+    for (std::uint32_t y = 0; y < header.height; ++y) {
+        const std::uint8_t* row = &numbers[y * rowSize];
+        std::uint8_t* pixel = &bitmap.Bytes()[(header.height - 1 - y) * header.width * Bitmap::kChannels];
+        for (std::uint32_t x = 0; x < header.width; ++x, pixel += Bitmap::kChannels) {
+            const int shift = 8 - depth * (1 + static_cast<int>(x % perByte));
+            const std::uint32_t number = row[x / perByte] >> shift & mask;
+            if (number >= colours.n_entries) {
+                return fmt::format(
+                    "the PNG is damaged: a pixel has colour number {}, but its palette has only {} colours", number,
+                    colours.n_entries);
+            }
+            const spng_plte_entry& colour = colours.entries[number];
+            pixel[0] = colour.red;
+            pixel[1] = colour.green;
+            pixel[2] = colour.blue;
+            pixel[3] = number < alphas.n_type3_entries ? alphas.type3_alpha[number] : kFull;
+        }
+    }
+    return "";
+}
+
 /// Any kind of PNG comes out as straight RGBA: grey and palette pictures with their transparent colour, 16 bits cut
 /// to 8, interlaced ones whole.
 std::optional<Bitmap> DecodePng(std::span<const std::uint8_t> file, std::string& error) {
@@ -70,19 +101,31 @@ std::optional<Bitmap> DecodePng(std::span<const std::uint8_t> file, std::string&
     error = SizeError(header.width, header.height);
     if (!error.empty()) return std::nullopt;
 
-    code = spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+    // A palette picture is decoded as its colour numbers, which are looked up once they are known to be sound.
+    const bool indexed = header.color_type == SPNG_COLOR_TYPE_INDEXED;
+    const int format = indexed ? SPNG_FMT_PNG : SPNG_FMT_RGBA8;
+    std::size_t size = 0;
+    code = spng_decoded_image_size(png.get(), format, &size);
     Bitmap bitmap(static_cast<int>(header.width), static_cast<int>(header.height));
-    const std::size_t rowSize = bitmap.Bytes().size() / header.height;
-    // Rows come top first, and those of an interlaced picture in several passes over the same rows.
+    std::vector<std::uint8_t> numbers(indexed ? size : 0);
+    const std::span<std::uint8_t> rows = indexed ? std::span(numbers) : bitmap.Bytes();
+    const std::size_t rowSize = rows.size() / header.height;
+    if (code == 0) code = spng_decode_image(png.get(), nullptr, 0, format, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+    // Rows come top first, and those of an interlaced picture in several passes over the same rows. The bitmap's
+    // rows count from the bottom; the colour numbers keep the file's order.
     for (spng_row_info row{}; code == 0;) {
         code = spng_get_row_info(png.get(), &row);
-        const std::size_t fromBottom = header.height - 1 - row.row_num;
-        if (code == 0) code = spng_decode_row(png.get(), &bitmap.Bytes()[fromBottom * rowSize], rowSize);
+        const std::size_t at = indexed ? row.row_num : header.height - 1 - row.row_num;
+        if (code == 0) code = spng_decode_row(png.get(), &rows[at * rowSize], rowSize);
     }
-    if (code != SPNG_EOI) {
+    // The decoder stops at the last row, before the checksum of the last pixel chunk; it checks that as it reads on.
+    if (code == SPNG_EOI) code = spng_decode_chunks(png.get());
+    if (code != 0) {
         error = PngError(code);
         return std::nullopt;
     }
+    if (indexed) error = ExpandPalette(png.get(), header, numbers, bitmap);
+    if (!error.empty()) return std::nullopt;
     return bitmap;
 }
 
@@ -93,26 +136,57 @@ Jpeg NewJpeg(Jpeg::pointer handle) {
     return {handle, tjDestroy};
 }
 
-/// Adobe's programs write the four inks of CMYK and YCCK pictures inverted, and say so in a marker of their own.
-bool HasInvertedInks(std::span<const std::uint8_t> file) {
-    constexpr std::uint8_t kMarker = 0xff, kAdobe = 0xee, kStartOfScan = 0xda;
-    constexpr std::string_view kAdobeName = "Adobe";
+/// The first segment before the pixels of one of these kinds, with the bytes of it that the file holds, or nothing.
+std::optional<std::pair<std::uint8_t, std::span<const std::uint8_t>>> FindSegment(std::span<const std::uint8_t> file,
+                                                                                  std::span<const std::uint8_t> kinds) {
+    constexpr std::uint8_t kMarker = 0xff, kStartOfScan = 0xda;
     // Each segment is a marker, its kind, and a length that leaves those two out.
     for (std::size_t at = 2; at + 4 <= file.size() && file[at] == kMarker;) {
         const std::uint8_t kind = file[at + 1];
-        if (kind == kStartOfScan) return false;
+        if (kind == kStartOfScan) return std::nullopt;
         if (kind == kMarker) {  // a byte that fills the gap before the next marker
             ++at;
             continue;
         }
         const std::size_t length = std::size_t{file[at + 2]} << 8 | file[at + 3];
-        if (kind == kAdobe && at + 4 + kAdobeName.size() <= file.size() &&
-            std::ranges::equal(file.subspan(at + 4, kAdobeName.size()), kAdobeName)) {
-            return true;
+        if (length < 2) return std::nullopt;  // damaged, as the decoder will say
+        if (std::ranges::find(kinds, kind) != kinds.end()) {
+            return std::pair{kind, file.subspan(at + 4, std::min(length - 2, file.size() - at - 4))};
         }
         at += 2 + length;
     }
-    return false;
+    return std::nullopt;
+}
+
+/// Adobe's programs write the four inks of CMYK and YCCK pictures inverted, and say so in a marker of their own.
+bool HasInvertedInks(std::span<const std::uint8_t> file) {
+    constexpr std::uint8_t kAdobe[] = {0xee};
+    constexpr std::string_view kAdobeName = "Adobe";
+    const auto adobe = FindSegment(file, kAdobe);
+    return adobe && adobe->second.size() >= kAdobeName.size() &&
+           std::ranges::equal(adobe->second.first(kAdobeName.size()), kAdobeName);
+}
+
+/// Why a JPEG of a kind that the decoder does not read is refused, or nothing, so that it is not called damaged. The
+/// decoder reads frames of 8 bits a sample that are baseline, extended or progressive; its frame says which it is.
+std::string UnreadKind(std::span<const std::uint8_t> file) {
+    constexpr std::uint8_t kFrames[] = {0xc0, 0xc1, 0xc2, 0xc3, 0xc5, 0xc6, 0xc7, 0xc9, 0xca, 0xcb, 0xcd, 0xce, 0xcf};
+    constexpr std::uint8_t kLossless[] = {0xc3, 0xc7, 0xcb, 0xcf};
+    constexpr std::uint8_t kHierarchical[] = {0xc5, 0xc6, 0xcd, 0xce};
+    constexpr int kPrecision = 8;
+    const auto frame = FindSegment(file, kFrames);
+    if (!frame) return "";
+    const auto& [kind, body] = *frame;
+    if (std::ranges::find(kLossless, kind) != std::end(kLossless)) {
+        return "it is a lossless JPEG, a kind that the game does not read";
+    }
+    if (std::ranges::find(kHierarchical, kind) != std::end(kHierarchical)) {
+        return "it is a hierarchical JPEG, a kind that the game does not read";
+    }
+    if (!body.empty() && body[0] != kPrecision) {
+        return fmt::format("it is a JPEG of {} bits a sample, a kind that the game does not read", body[0]);
+    }
+    return "";
 }
 
 /// Ink on white paper, as a picture on a screen shows it.
@@ -131,6 +205,8 @@ void InksToColours(std::span<const std::uint8_t> inks, bool inverted, Bitmap& bi
 
 /// Refuses what the decoder only warns of, such as a file cut short, rather than filling the rest in grey.
 std::optional<Bitmap> DecodeJpeg(std::span<const std::uint8_t> file, std::string& error) {
+    error = UnreadKind(file);
+    if (!error.empty()) return std::nullopt;
     const Jpeg jpeg = NewJpeg(tjInitDecompress());
     // The decoder takes the bytes as writable, but only reads them.
     auto* bytes = const_cast<std::uint8_t*>(file.data());

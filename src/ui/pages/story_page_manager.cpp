@@ -151,6 +151,9 @@ Routine StoryPageManager::TurnPage(int number, Ref<Armature> from, Ref<Armature>
     HideSkipAndText();
     const TextureCallback show = [material](Shared<Texture> picture) { ShowOn(material, picture); };
     co_await LoadTexture(fmt::format("StoryPage/page{}.png", number), show);
+    // What is destroyed goes only once the frame is drawn; until then the page turned from would stand with its
+    // figures over the picture of the next.
+    from->Object()->SetActive(false);
     Reveal(to);
     from->Object()->Destroy();
     co_await Wait(0.5f);
