@@ -133,6 +133,9 @@ TEST_F(PainterTest, AStampNeedsItsCentreOnTheCanvas) {
     painter->ClickDraw(ScreenPoint(Vec2(0)));
     EXPECT_THAT(Seen({0.98f, 0.98f}), LooksLike(kGreen));
     EXPECT_THAT(Seen({-0.98f, -0.98f}), LooksLike(kBlue));
+    // A canvas narrower than two pixels is no size to take: the stamp stays.
+    painter->SetCanvasWidth(1);
+    EXPECT_THAT(Seen({0.98f, 0.98f}), LooksLike(kGreen));
 }
 
 TEST_F(PainterTest, APaintingThatWasHandedOnOutlivesItsPainter) {

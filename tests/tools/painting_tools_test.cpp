@@ -134,15 +134,19 @@ TEST_F(PaintingToolTest, ATappedPenPaintsWithTheFingerUntilTheCleanerTakesOver) 
 }
 
 TEST_F(PaintingToolTest, TheEraserDrawsInWhateverModeItsPainterIsIn) {
-    AddBarTool("Eraser", kDrag + std::string("EarserTool: {painterCanvas: [/Sheet]}"));
-    Start(Sheet("sourceTexture: red, isAutoInit: true"));
-    for (const bool erase : {false, true}) {
+    // The spare painter is not initialised, and is passed over.
+    AddBarTool("Eraser", kDrag + std::string("EarserTool: {painterCanvas: [/Sheet, /Spare]}"));
+    Start(Sheet("sourceTexture: red, isAutoInit: true, useVectorGraphic: false") +
+          "\n- {name: Spare, position: [3, 0], components: {RenderTexturePainter: {}}}");
+    for (const bool erase : {false, true, false}) {
         Get<RenderTexturePainter>("Sheet")->SetErase(erase);
         DragAlongRow(0.5f);
         Release();
         RunFor(1);
         EXPECT_THAT(Seen({0, 0.5f}), LooksLike(erase ? kBlack : kRed));
     }
+    // Each drag starts a stroke of its own: nothing joins where the last one ended to where the tool was picked up.
+    EXPECT_THAT(Seen({0.36f, -0.5f}), LooksLike(kBlack));
 }
 
 TEST_F(PaintingToolTest, MakeUpStaysWhereItsPreviewShowedItAndReplacesWhatWasThere) {
@@ -190,7 +194,7 @@ TEST_F(PaintingToolTest, MakeUpPaintsItsSecondCanvasInStepWithItsOwnPicture) {
 
 TEST_F(PaintingToolTest, AFinishedSpriteGoesBackAndCannotBeDraggedAgain) {
     // The card's 32 points run on along the same row, twice as far as the sheet's 16.
-    Start(Sheet("sourceTexture: flag, isAutoInit: true") + R"(
+    Start(Sheet("sourceTexture: flag, isAutoInit: true, useVectorGraphic: false") + R"(
 - name: Card
   position: [0, 2]
   components:
@@ -209,13 +213,17 @@ TEST_F(PaintingToolTest, AFinishedSpriteGoesBackAndCannotBeDraggedAgain) {
 
     DragAlongRow(-0.24f);
     EXPECT_NEAR(progress, (0.25f + 0.5f) / 2, 0.01f);
+    Release();
+    RunFor(1);
     // The sheet is done, the card is not.
-    Sweep({{1.5f, 0.5f}});
+    DragAlongRow(1.5f);
     EXPECT_EQ(completions, 0);
     Sweep({{3, 0.5f}});
     RunFor(1);
     Release();
     EXPECT_THAT(Seen({0, 0.5f}), LooksLike(kGreen));
+    // The second stroke began where the crayon was picked up, not where the first one was let go.
+    EXPECT_THAT(Seen({-0.17f, -0.5f}), LooksLike(kBlack));
     DragAlongRow(0);
     EXPECT_EQ(Vec2(crayon->Object()->Position()), kToolHome);
     EXPECT_EQ(completions, 1);
