@@ -1,6 +1,7 @@
 // A camera, a few plain pictures and a way to read the screen, for the tests of painting and foam.
 #pragma once
 
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/display.h"
 #include "support/engine_test.h"
 
@@ -28,7 +29,12 @@ protected:
         AddPicture("flag", flag);
         AddPicture("red", Bitmap(200, 200, kRed));
         Build("- {template: MainCamera}");
+        ears = Build("- {name: Ears}");
+        AudioSource::OnStarted().Add(ears, [this](const AudioClip& clip) { heard.push_back(clip.name); });
     }
+
+    /// Going first, it takes the test's listeners with it, before the tools' own teardown raises their events.
+    ~PaintFixture() override { ears->DestroyNow(); }
 
     void AddPicture(const std::string& name, const Bitmap& picture) {
         const auto png = picture.EncodePng();
@@ -63,6 +69,11 @@ protected:
     }
 
     static constexpr Vec2 kToolHome{0, -3};
+
+    /// The owner of the test's listeners.
+    Ref<SceneObject> ears;
+    /// The sounds that have started, by path.
+    std::vector<std::string> heard;
 
 private:
     std::string bar_;

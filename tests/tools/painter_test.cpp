@@ -46,6 +46,11 @@ TEST_F(PainterTest, ALineHasThePensColourAndWidthAndRoundEnds) {
     EXPECT_THAT(Seen({-0.5f, 0.5f}), LooksLike(orange));
     EXPECT_THAT(Seen({0, 0.5f}), LooksLike(kBlack));
     EXPECT_THAT(Seen({0.5f, 0.5f}), LooksLike(kGreen));
+
+    // Only a picture that is scribbled or rubbed away can be shown as finished; a drawing stays as it is.
+    painter->SetErase(true);
+    painter->ShowScribbleComplete();
+    EXPECT_THAT(Seen({-0.5f, 0.5f}), LooksLike(orange));
 }
 
 TEST_F(PainterTest, PenAndEraserLeaveASoftEdgeHoweverSlowlyTheyMove) {
@@ -98,6 +103,12 @@ TEST_F(PainterTest, ScribblingRevealsThePictureUprightAndInsideItsMask) {
     painter->ShowScribbleComplete();
     painter->SetCanvasAlpha(0.5f);
     EXPECT_THAT(Seen({-0.3f, -0.6f}), LooksLike(Color{0, 0, 0.5f, 1}));
+
+    painter->Dispose();
+    painter->isShowSource = true;
+    painter->Init();
+    EXPECT_THAT(Seen({-0.3f, -0.6f}), LooksLike(kBlue));
+    EXPECT_THAT(Seen({0.3f, 0.6f}), LooksLike(kBlack));
 }
 
 TEST_F(PainterTest, DirtStartsWholeAndIsRubbedAway) {
@@ -110,6 +121,9 @@ TEST_F(PainterTest, DirtStartsWholeAndIsRubbedAway) {
     EXPECT_THAT(Seen({0, -0.5f}), LooksLike(kBlack));
     painter->ResetCanvas();
     EXPECT_THAT(Seen({0, 0.5f}), LooksLike(kRed));
+    // Finished, all the dirt is gone.
+    painter->ShowScribbleComplete();
+    EXPECT_THAT(Seen({0, -0.5f}), LooksLike(kBlack));
 }
 
 TEST_F(PainterTest, AStampNeedsItsCentreOnTheCanvas) {
@@ -119,6 +133,9 @@ TEST_F(PainterTest, AStampNeedsItsCentreOnTheCanvas) {
     painter->ClickDraw(ScreenPoint(Vec2(0)));
     EXPECT_THAT(Seen({0.98f, 0.98f}), LooksLike(kGreen));
     EXPECT_THAT(Seen({-0.98f, -0.98f}), LooksLike(kBlue));
+    // A canvas narrower than two pixels is no size to take: the stamp stays.
+    painter->SetCanvasWidth(1);
+    EXPECT_THAT(Seen({0.98f, 0.98f}), LooksLike(kGreen));
 }
 
 TEST_F(PainterTest, APaintingThatWasHandedOnOutlivesItsPainter) {
@@ -184,6 +201,27 @@ TEST_F(CheckerTest, FootprintsFallAtStepsAlongASegmentButNotAtItsEnd) {
         checker->Drawing(ScreenPoint(Vec2(1, 0)));
         checker->EndDraw();
         EXPECT_EQ(checker->Progress(), covered ? 1 : 0) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(CheckerTest, TheFootprintFollowsThePaintersBrushAndItsOwnScale) {
+    // A 64-pixel pen at brush scale 0.5 leaves footprints 0.16 units apart, each catching within 0.12; a scale of 2
+    // doubles both. A footprint falls at 0.64 either way.
+    struct Row {
+        float scale, y;
+        bool covered;
+    };
+    const auto checker = AddChecker("canResetData: true, checkData: {gridSize: 100, box: [0, 0, 1, 1]}",
+                                    "Paint/pen_round, brushScale: 0.5");
+    for (const auto& [scale, y, covered] :
+         {Row{1, 0.11f, true}, {1, 0.13f, false}, {2, 0.23f, true}, {2, 0.25f, false}}) {
+        checker->checkData->checkPoints = {{0.64f, y}};
+        checker->Reset();
+        checker->SetBrushScale(scale);
+        checker->Drawing(ScreenPoint(Vec2(0)));
+        checker->Drawing(ScreenPoint(Vec2(1, 0)));
+        checker->EndDraw();
+        EXPECT_EQ(checker->Progress(), covered ? 1 : 0) << scale << ", " << y;
     }
 }
 
