@@ -118,7 +118,7 @@ class ProgramTest(unittest.TestCase):
         # Well within the time after which the game gives up on a read, so that it cannot have waited for that.
         self.assert_closes_quietly(game, patience=5, said=(
             "error: The picture 'Test/stuck' is left out: reading it has not ended\n"
-            "error: scenes/Only.yaml:3:50: no Sprite 'Test/stuck'\n"))
+            "error: scenes/Only.yaml:3: no Sprite 'Test/stuck'\n"))
 
     def test_bad_input_ends_it_with_a_message(self):
         self.assert_refuses(self.start(), "no display")

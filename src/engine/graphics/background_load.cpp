@@ -119,7 +119,7 @@ Routine LoadAllInBackground(std::string folder, std::vector<Shared<Sprite>>& res
 }
 
 std::vector<Shared<Texture>> LoadSideBySide(std::vector<std::string> paths, Clock::duration patience) {
-    const auto until = PatientUntil(patience);
+    auto until = PatientUntil(patience);
     auto& late = Global<LateReads>().reads;
     struct Picture {
         std::uintmax_t bytes;
@@ -145,8 +145,19 @@ std::vector<Shared<Texture>> LoadSideBySide(std::vector<std::string> paths, Cloc
     }
 
     std::vector<Shared<Texture>> held;
+    const auto inNow = [&] {
+        return std::ranges::count_if(reads, [](const auto& each) { return each.second.IsInBy(Clock::now()); });
+    };
+    auto in = inNow();
     for (auto& [path, read] : std::views::reverse(reads)) {
-        if (!read.IsInBy(until)) {
+        // A machine that is slow is waited for while the pictures keep coming in; one that is stuck, no longer.
+        bool comes = read.IsInBy(until);
+        for (auto more = inNow(); !comes && !Engine::Options().stepsItsClock && more > in; more = inNow()) {
+            in = more;
+            until = Clock::now() + patience;
+            comes = read.IsInBy(until);
+        }
+        if (!comes) {
             late[path].read = std::move(read);
             continue;
         }

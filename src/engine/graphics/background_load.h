@@ -20,8 +20,9 @@ Routine LoadAllInBackground(std::string folder, std::vector<Shared<Sprite>>& res
 
 /// For a caller that needs the pictures at `paths` now, such as a scene being built: reads and decodes them side by
 /// side and holds each as `Resources::Load` would as soon as it is in, so that later loads find it. It waits for them
-/// `patience` at most, or up to the time that work is given up when the host steps its own clock. Those still being
-/// read then are left to their reads: `Resources::Load` does not wait for them again, but takes one once it is in.
+/// while they keep coming in, and `patience` at most for the next to come in; up to the time that work is given up
+/// when the host steps its own clock. Those still being read then are left to their reads: `Resources::Load` does not
+/// wait for them again, but takes one once it is in.
 /// Keep what it gives for as long as the pictures are wanted.
 std::vector<Shared<Texture>> LoadSideBySide(std::vector<std::string> paths,
                                             std::chrono::steady_clock::duration patience);
