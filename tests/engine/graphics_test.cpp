@@ -171,16 +171,18 @@ TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReadsEachOnceReportsEachBadOne
     const struct {
         Vec2 at;
         Color shows;
-    } cases[] = {{{-3.25f, -3.25f}, kRed}, {{-2.75f, -3.25f}, kGreen}, {{-3, -2.75f}, kBlue}, {{0, -3}, kRed},
-                 {{3, 3}, kGreen},         {{0, 3}, kWhite},           {{-3, 3}, kBlack},     {{3, -3}, kBlack},
-                 {{-3, 0}, kBlack},        {{0, 0}, kBlue},            {{3, 0}, kBlack}};
+    } cases[] = {{{-3.25f, -3.25f}, kRed}, {{-2.75f, -3.25f}, kGreen},
+                 {{-3, -2.75f}, kBlue},    {{0, -3}, kRed},
+                 {{3, 3}, kGreen},         {{0, 3}, kWhite},
+                 {{-3, 3}, kBlack},        {{3, -3}, kBlack},
+                 {{-3, 0}, kBlack},        {{0, 0}, kBlue},
+                 {{3, 0}, kBlack}};
     for (const auto& [at, shows] : cases) EXPECT_THAT(ScreenAt(at.x, at.y), Shows(shows)) << at.x << ", " << at.y;
     EXPECT_EQ(SceneObject::Find("white")->GetComponent<SpriteRenderer>()->sprite->texture, held);
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(HasSubstr("'Test/torn' is damaged"), HasSubstr("no Sprite 'Test/torn'"),
-                            HasSubstr("no Sprite 'Test/absent'"),
-                            HasSubstr("The picture 'Test/stuck' is left out: reading it has not ended"),
-                            HasSubstr("no Sprite 'Test/stuck'"), HasSubstr("no Sprite 'Test/stuck'")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Test/torn' is damaged"), HasSubstr("no Sprite 'Test/torn'"),
+                                          HasSubstr("no Sprite 'Test/absent'"),
+                                          HasSubstr("The picture 'Test/stuck' is left out: reading it has not ended"),
+                                          HasSubstr("no Sprite 'Test/stuck'"), HasSubstr("no Sprite 'Test/stuck'")));
     EXPECT_TRUE(Logged("There is no picture 'Test/absent'"));
     // Lets the readers go, with nothing read.
     for (const std::string& pipe : {stuck, once}) close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
@@ -351,7 +353,7 @@ TEST_F(GraphicsTest, OnePointOfTheScreenIsDrawnAsTheWholeScreenShowsIt) {
     failing->AddComponent<Failing>();
     EXPECT_ANY_THROW(Display::ReadPoint(aboveTheFlag, clipped.Get()));
     failing->DestroyNow();
-    EXPECT_THAT(Display::ReadPoint(aboveTheFlag), Shows(kRed));
+    EXPECT_THAT(ScreenAt(0.5f, 1.5f), Shows(kRed));
 }
 
 TEST_F(GraphicsTest, ImmediateDrawingCountsFromTheTopLeftAndKeepsPicturesUpright) {

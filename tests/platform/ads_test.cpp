@@ -247,8 +247,8 @@ TEST_F(AdsTest, ANetworkEventThatIsNeverAnsweredIsGivenUpAndShowsNothing) {
     LoadScene("First");
     StartAds();
     std::promise<void> answer;
-    phone.crossPromoNetwork.events.shouldDisplayInterstitial = [asked = answer.get_future().share()](
-                                                                   const std::string&) {
+    phone.crossPromoNetwork.events.shouldDisplayInterstitial = [asked =
+                                                                    answer.get_future().share()](const std::string&) {
         asked.wait();
         return true;
     };

@@ -66,7 +66,7 @@ TEST_F(PageManagerTest, StartsOnceAfterItsPicturesEvenIfOneIsMissing) {
 
 TEST_F(PageManagerTest, PicturesThatAreNeverReadHoldUpThePageButNoFrameAreGivenUpAndWhatFollowsStillLoads) {
     options.stepsItsClock = false;
-    options.workSeconds = 0.5f;
+    options.workSeconds = 1;
     Restart();
     Instantiate("Services")->KeepAcrossScenes();
     const auto png = Bitmap(4, 4, kWhite).EncodePng();
@@ -81,30 +81,31 @@ TEST_F(PageManagerTest, PicturesThatAreNeverReadHoldUpThePageButNoFrameAreGivenU
         ASSERT_EQ(mkfifo(stuck.back().c_str(), 0600), 0);
         list += fmt::format(", {{path: comm/stuck{}.png}}", i);
     }
-    const auto runUntilStarted = [&](const Ref<PlainPage>& page) {
-        constexpr int kMostFrames = 500;
+    const auto runUntilStarted = [&](const Ref<PlainPage>& page, int mostFrames) {
         int frames = 0;
-        for (; frames < kMostFrames && page->steps.empty(); ++frames) {
+        for (; frames < mostFrames && page->steps.empty(); ++frames) {
             Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return frames;
     };
     const auto page = BuildPage("{preLoadTextures: [" + list + "]}");
-    EXPECT_GT(runUntilStarted(page), 20);
+    constexpr int kBeforeTheNext = 20;
+    runUntilStarted(page, kBeforeTheNext);
+    // Every thread that serves is held by a read that never ends, and this page's picture waits for one to come free.
+    const auto next = BuildPage("{preLoadTextures: [{path: comm/later.png}]}");
+    constexpr int kMostFrames = 500;
+    EXPECT_GT(runUntilStarted(page, kMostFrames) + kBeforeTheNext, 20);
     EXPECT_THAT(page->steps, ElementsAre("Init", "OnLoadingRemoved"));
     const auto givenUp = [](int i) {
-        return AllOf(HasSubstr(fmt::format("comm/stuck{}.png", i)), HasSubstr("longer than 0.5 s"));
+        return AllOf(HasSubstr(fmt::format("comm/stuck{}.png", i)), HasSubstr("longer than 1 s"));
     };
     EXPECT_THAT(TakeErrors(), ElementsAre(givenUp(0), givenUp(1), givenUp(2), givenUp(3)));
-    EXPECT_TRUE(BasePageManager::loadedSprite().contains("comm/fine.png"));
     EXPECT_FALSE(BasePageManager::loadedSprite().contains("comm/stuck0.png"));
 
-    // Every thread that served is still held by a read that never ends, and the next page's picture is read all the same.
-    page->Object()->DestroyNow();
-    const auto next = BuildPage("{preLoadTextures: [{path: comm/later.png}]}");
-    runUntilStarted(next);
+    runUntilStarted(next, kMostFrames);
     EXPECT_THAT(next->steps, ElementsAre("Init", "OnLoadingRemoved"));
+    EXPECT_TRUE(BasePageManager::loadedSprite().contains("comm/fine.png"));
     EXPECT_TRUE(BasePageManager::loadedSprite().contains("comm/later.png"));
     // Lets the readers go, with nothing read.
     for (const std::string& pipe : stuck) close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));

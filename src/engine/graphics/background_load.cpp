@@ -136,8 +136,8 @@ std::vector<Shared<Texture>> LoadSideBySide(std::vector<std::string> paths, Cloc
     }
     // For one picture the usual load costs no more.
     if (pictures.size() < kFewestToShare) return {};
-    // The largest first, so that no thread is left with a big one at the end; each goes before work that routines wait
-    // for, for this wait holds up the frame.
+    // Each goes before the work that routines wait for, as this wait holds up the frame. Put in front from the smallest
+    // on, they start with the largest, so that no thread is left with a big one at the end.
     std::ranges::sort(pictures, std::less(), &Picture::bytes);
     std::vector<std::pair<std::string, Background<Decoded>>> reads;
     for (Picture& picture : pictures) {

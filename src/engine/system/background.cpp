@@ -95,7 +95,8 @@ private:
         while (true) {
             std::optional<Clock::time_point> next;
             for (const Worker& worker : workers_) {
-                if (!worker.givenUp && worker.busyUntil) next = std::min(next.value_or(*worker.busyUntil), *worker.busyUntil);
+                if (!worker.givenUp && worker.busyUntil)
+                    next = std::min(next.value_or(*worker.busyUntil), *worker.busyUntil);
             }
             next ? void(watch_.wait_until(lock, *next)) : watch_.wait(lock);
             for (Worker& worker : workers_) {
@@ -142,11 +143,13 @@ bool detail::WorkersAllStuck() {
 }
 
 std::string TookTooLong(const std::string& what) {
-    const std::string told = fmt::format("{} was given up: it took longer than {} s", what, Engine::Options().workSeconds);
+    const std::string told =
+        fmt::format("{} was given up: it took longer than {} s", what, Engine::Options().workSeconds);
     if (!detail::WorkersAllStuck()) return told;
-    return told + fmt::format(", and every thread for such work is held by one that never ended, so new work waits "
-                              "for one of the {} to come free",
-                              kMostThreads);
+    return told + fmt::format(
+                      ", and every thread for such work is held by one that never ended, so new work waits "
+                      "for one of the {} to come free",
+                      kMostThreads);
 }
 
 }  // namespace pavolia
