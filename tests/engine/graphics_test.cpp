@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "engine/assets/content.h"
 #include "engine/graphics/background_load.h"
 #include "engine/graphics/camera.h"
@@ -47,6 +49,10 @@ protected:
     GraphicsTest() {
         AddPicture("Test/white", Bitmap(100, 100, kWhite));
         AddPicture("Test/flag", Flag());
+        MakeCamera();
+    }
+
+    void MakeCamera() {
         camera = Build("[{name: Eye, position: [0, 0, -10], components: {Camera: {}}}]")->GetComponent<Camera>();
     }
 
@@ -120,38 +126,66 @@ TEST_F(GraphicsTest, AFolderGivesItsOwnSpritesByNameAtOnceOrReadOnAnotherThread)
     EXPECT_EQ(Resources::Load<Sprite>("Test/flag"), read[0]);
 }
 
-TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReportsEachBadOneOnceAndIsHeldUpByNone) {
+TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReadsEachOnceReportsEachBadOneOnceAndGoesOnWithoutAStuckOne) {
+    // Short, for the build waits up to this for a stuck read when the clock is stepped.
+    options.workSeconds = 3;
+    Restart();
+    MakeCamera();
     AddPicture("Test/red", Bitmap(50, 50, kRed));
     AddPicture("Test/green", Bitmap(120, 120, kGreen));
     const Shared<Texture> held = Resources::Load<Texture>("Test/white");
     const auto png = Flag().EncodePng();
     AddFile("pictures/Test/torn.png", {png.begin(), png.begin() + png.size() / 2});
-    // Nobody writes to this pipe, so its reader waits until somebody does; only a tag mentions it.
-    const std::string stuck = *Content::Find("pictures/Test") + "/stuck.png";
+    const std::string folder = *Content::Find("pictures/Test");
+    // Nobody writes to this pipe, so its reader waits until somebody does.
+    const std::string stuck = folder + "/stuck.png";
     ASSERT_EQ(mkfifo(stuck.c_str(), 0600), 0);
+    // This one gives its picture to its first reader only: a second read never ends.
+    const std::string once = folder + "/once.png";
+    ASSERT_EQ(mkfifo(once.c_str(), 0600), 0);
+    const std::jthread feeder([once, blue = Bitmap(50, 50, kBlue).EncodePng()](const std::stop_token& stop) {
+        int pipe = -1;
+        while (!stop.stop_requested() && (pipe = open(once.c_str(), O_WRONLY | O_NONBLOCK)) < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (pipe < 0) return;
+        fcntl(pipe, F_SETFL, 0);
+        for (std::size_t sent = 0; sent < blue.size();) {
+            const ssize_t count = write(pipe, blue.data() + sent, blue.size() - sent);
+            if (count <= 0) break;
+            sent += static_cast<std::size_t>(count);
+        }
+        close(pipe);
+    });
 
     const auto sprite = [](const std::string& picture, const std::string& position) {
         return "{name: " + picture.substr(picture.find('/') + 1) + ", position: [" + position +
                "], components: {SpriteRenderer: {sprite: " + picture + "}}}";
     };
     const auto start = std::chrono::steady_clock::now();
-    Build("[{name: Pictures, tag: Test/stuck, children: [" + sprite("Test/flag", "-3, -3") + ", " +
-          sprite("Test/red", "0, -3") + ", " + sprite("Test/green", "3, 3") + ", " + sprite("Test/white", "0, 3") +
-          ", " + sprite("Test/torn", "-3, 3") + ", " + sprite("Test/absent", "3, -3") + "]}]");
-    // Well short of the time after which work on other threads counts as failed, so it cannot have waited for that.
+    Build("[{name: Pictures, children: [" + sprite("Test/flag", "-3, -3") + ", " + sprite("Test/red", "0, -3") + ", " +
+          sprite("Test/green", "3, 3") + ", " + sprite("Test/white", "0, 3") + ", " + sprite("Test/torn", "-3, 3") +
+          ", " + sprite("Test/absent", "3, -3") + ", " + sprite("Test/stuck", "-3, 0") + ", " +
+          sprite("Test/once", "0, 0") + ", " + sprite("Test/stuck", "3, 0") + "]}]");
+    // Well short of the default time after which work on other threads counts as failed.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     const struct {
         Vec2 at;
         Color shows;
-    } cases[] = {{{-3.25f, -3.25f}, kRed}, {{-2.75f, -3.25f}, kGreen}, {{-3, -2.75f}, kBlue}, {{0, -3}, kRed},
-                 {{3, 3}, kGreen},         {{0, 3}, kWhite},           {{-3, 3}, kBlack},     {{3, -3}, kBlack}};
+    } cases[] = {{{-3.25f, -3.25f}, kRed}, {{-2.75f, -3.25f}, kGreen},
+                 {{-3, -2.75f}, kBlue},    {{0, -3}, kRed},
+                 {{3, 3}, kGreen},         {{0, 3}, kWhite},
+                 {{-3, 3}, kBlack},        {{3, -3}, kBlack},
+                 {{-3, 0}, kBlack},        {{0, 0}, kBlue},
+                 {{3, 0}, kBlack}};
     for (const auto& [at, shows] : cases) EXPECT_THAT(ScreenAt(at.x, at.y), Shows(shows)) << at.x << ", " << at.y;
     EXPECT_EQ(SceneObject::Find("white")->GetComponent<SpriteRenderer>()->sprite->texture, held);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Test/torn' is damaged"), HasSubstr("no Sprite 'Test/torn'"),
-                                          HasSubstr("no Sprite 'Test/absent'")));
+                                          HasSubstr("no Sprite 'Test/absent'"),
+                                          HasSubstr("The picture 'Test/stuck' is left out: reading it has not ended"),
+                                          HasSubstr("no Sprite 'Test/stuck'"), HasSubstr("no Sprite 'Test/stuck'")));
     EXPECT_TRUE(Logged("There is no picture 'Test/absent'"));
-    // Lets the reader go, with nothing read.
-    close(open(stuck.c_str(), O_WRONLY | O_NONBLOCK));
+    // Lets the readers go, with nothing read.
+    for (const std::string& pipe : {stuck, once}) close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
 }
 
 TEST_F(GraphicsTest, OrderIsSortingLayerThenOrderThenDepthThenAge) {
@@ -309,6 +343,17 @@ TEST_F(GraphicsTest, OnePointOfTheScreenIsDrawnAsTheWholeScreenShowsIt) {
     const Vec2 aboveTheFlag(camera->WorldToScreen({0.5f, 1.5f, 0}));
     EXPECT_THAT(Display::ReadPoint(aboveTheFlag), Shows(kRed));
     EXPECT_THAT(Display::ReadPoint(aboveTheFlag, clipped.Get()), Shows(kBlack));
+
+    // A drawing that fails on its way leaves nothing out of the drawings after it.
+    struct Failing : Renderer {
+        void Draw(Batcher&) override {}
+        bool DrawsOtherObjects() const override { throw std::runtime_error("cannot tell"); }
+    };
+    const auto failing = SceneObject::Create("Failing");
+    failing->AddComponent<Failing>();
+    EXPECT_ANY_THROW(Display::ReadPoint(aboveTheFlag, clipped.Get()));
+    failing->DestroyNow();
+    EXPECT_THAT(ScreenAt(0.5f, 1.5f), Shows(kRed));
 }
 
 TEST_F(GraphicsTest, ImmediateDrawingCountsFromTheTopLeftAndKeepsPicturesUpright) {

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/display.h"
 #include "engine/scene/template.h"
@@ -272,6 +274,26 @@ TEST_F(AdsTest, AToastInLettersThatTheFontLacksIsDrawnWithoutAnError) {
     Step();
     EXPECT_FALSE(std::ranges::equal(Display::ReadScreen().Bytes(), before.Bytes()));
     EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(AdsTest, ANetworkEventThatIsNeverAnsweredIsGivenUpAndShowsNothing) {
+    options.workSeconds = 0.5f;
+    Restart();
+    SimulatedDevice& phone = SimulatedDevice::Install();
+    LoadScene("First");
+    StartAds();
+    std::promise<void> answer;
+    phone.crossPromoNetwork.events.shouldDisplayInterstitial = [asked =
+                                                                    answer.get_future().share()](const std::string&) {
+        asked.wait();
+        return true;
+    };
+    EXPECT_TRUE(Ads().ShowAds(kCrossPromo));
+    Step(kReportFrames);
+    EXPECT_EQ(TextOn("FullScreenAd"), "");
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("An ad network's event was given up")));
+    answer.set_value();
 }
 
 TEST_F(AdsTest, AMissingManagerOrLayerIsALoggedError) {

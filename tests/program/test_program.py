@@ -30,9 +30,11 @@ BUTTON_SCENE = """
         Button: {onClick: [{target: ., call: Destroy}]}
 """
 
-# The picture is a named pipe that nobody writes to, so reading it never ends.
+# Both pictures are named pipes that nobody writes to, so reading them never ends: one that the build names, and one
+# that is loaded after it.
 STUCK_SCENE = """
 - {name: Camera, position: [0, 0, -10], components: {Camera: {backgroundColor: "#0000ff"}}}
+- {name: Built, components: {SpriteRenderer: {sprite: Test/stuck}}}
 - {name: Picture, components: {SpriteRenderer: {}, DynamicAsset: {autoLoad: true, url: stuck.png}}}
 """
 
@@ -81,9 +83,9 @@ class ProgramTest(unittest.TestCase):
         game.kill()
         self.fail("the screen never showed it; the game said: " + game.communicate()[0])
 
-    def assert_closes_quietly(self, game, patience=PATIENCE):
+    def assert_closes_quietly(self, game, patience=PATIENCE, said=""):
         game.terminate()
-        self.assertEqual((game.communicate(timeout=patience)[0], game.returncode), ("", 0))
+        self.assertEqual((game.communicate(timeout=patience)[0], game.returncode), (said, 0))
 
     def assert_refuses(self, game, message):
         self.assertIn(message, game.communicate(timeout=PATIENCE)[0])
@@ -104,15 +106,19 @@ class ProgramTest(unittest.TestCase):
         self.wait_to_see(game, lambda screen: screen.getpixel(button) == BLUE)
         self.assert_closes_quietly(game)
 
-    def test_a_quit_during_a_load_that_never_ends_ends_the_game(self):
+    def test_a_build_goes_on_without_a_picture_whose_read_never_ends_and_a_quit_then_ends_the_game(self):
         self.open_display()
         program = self.program_with_scene(STUCK_SCENE)
-        (self.folder / "content/streaming").mkdir()
+        for folder in "content/streaming", "content/pictures/Test":
+            (self.folder / folder).mkdir(parents=True)
         os.mkfifo(self.folder / "content/streaming/stuck.png")
+        os.mkfifo(self.folder / "content/pictures/Test/stuck.png")
         game = self.start(program=program)
         self.wait_to_see(game, lambda screen: screen.getpixel((500, 400)) == BLUE)
         # Well within the time after which the game gives up on a read, so that it cannot have waited for that.
-        self.assert_closes_quietly(game, patience=5)
+        self.assert_closes_quietly(game, patience=5, said=(
+            "error: The picture 'Test/stuck' is left out: reading it has not ended\n"
+            "error: scenes/Only.yaml:3: no Sprite 'Test/stuck'\n"))
 
     def test_bad_input_ends_it_with_a_message(self):
         self.assert_refuses(self.start(), "no display")

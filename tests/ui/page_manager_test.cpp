@@ -64,31 +64,51 @@ TEST_F(PageManagerTest, StartsOnceAfterItsPicturesEvenIfOneIsMissing) {
     EXPECT_TRUE(BasePageManager::cachedSprite().at("UI/star"));
 }
 
-TEST_F(PageManagerTest, APictureThatIsNeverReadHoldsUpThePageButNoFrameAndIsGivenUp) {
+TEST_F(PageManagerTest, PicturesThatAreNeverReadHoldUpThePageButNoFrameAreGivenUpAndWhatFollowsStillLoads) {
     options.stepsItsClock = false;
-    options.workSeconds = 0.5f;
+    options.workSeconds = 1;
     Restart();
     Instantiate("Services")->KeepAcrossScenes();
     const auto png = Bitmap(4, 4, kWhite).EncodePng();
     AddFile("streaming/comm/fine.png", {png.begin(), png.end()});
-    // Nobody writes to this pipe, so its reader waits until somebody does.
-    const std::string stuck = *Content::Find("streaming") + "/comm/stuck.png";
-    ASSERT_EQ(mkfifo(stuck.c_str(), 0600), 0);
-    const auto page = BuildPage("{preLoadTextures: [{path: comm/stuck.png}, {path: comm/fine.png}]}");
-
-    constexpr int kMostFrames = 500;
-    int frames = 0;
-    for (; frames < kMostFrames && page->steps.empty(); ++frames) {
-        Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    AddFile("streaming/comm/later.png", {png.begin(), png.end()});
+    // Nobody writes to these pipes, so their readers wait until somebody does; there are as many as the threads that
+    // such work has.
+    std::vector<std::string> stuck;
+    std::string list = "{path: comm/fine.png}";
+    for (int i = 0; i < 4; ++i) {
+        stuck.push_back(fmt::format("{}/comm/stuck{}.png", *Content::Find("streaming"), i));
+        ASSERT_EQ(mkfifo(stuck.back().c_str(), 0600), 0);
+        list += fmt::format(", {{path: comm/stuck{}.png}}", i);
     }
-    EXPECT_GT(frames, 20);
+    const auto runUntilStarted = [&](const Ref<PlainPage>& page, int mostFrames) {
+        int frames = 0;
+        for (; frames < mostFrames && page->steps.empty(); ++frames) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return frames;
+    };
+    const auto page = BuildPage("{preLoadTextures: [" + list + "]}");
+    constexpr int kBeforeTheNext = 20;
+    runUntilStarted(page, kBeforeTheNext);
+    // Every thread that serves is held by a read that never ends, and this page's picture waits for one to come free.
+    const auto next = BuildPage("{preLoadTextures: [{path: comm/later.png}]}");
+    constexpr int kMostFrames = 500;
+    EXPECT_GT(runUntilStarted(page, kMostFrames) + kBeforeTheNext, 20);
     EXPECT_THAT(page->steps, ElementsAre("Init", "OnLoadingRemoved"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("comm/stuck.png"), HasSubstr("longer than 0.5 s"))));
+    const auto givenUp = [](int i) {
+        return AllOf(HasSubstr(fmt::format("comm/stuck{}.png", i)), HasSubstr("longer than 1 s"));
+    };
+    EXPECT_THAT(TakeErrors(), ElementsAre(givenUp(0), givenUp(1), givenUp(2), givenUp(3)));
+    EXPECT_FALSE(BasePageManager::loadedSprite().contains("comm/stuck0.png"));
+
+    runUntilStarted(next, kMostFrames);
+    EXPECT_THAT(next->steps, ElementsAre("Init", "OnLoadingRemoved"));
     EXPECT_TRUE(BasePageManager::loadedSprite().contains("comm/fine.png"));
-    EXPECT_FALSE(BasePageManager::loadedSprite().contains("comm/stuck.png"));
-    // Lets the reader go, with nothing read.
-    close(open(stuck.c_str(), O_WRONLY | O_NONBLOCK));
+    EXPECT_TRUE(BasePageManager::loadedSprite().contains("comm/later.png"));
+    // Lets the readers go, with nothing read.
+    for (const std::string& pipe : stuck) close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
 }
 
 TEST_F(PageManagerTest, PraisesEveryThirdStep) {

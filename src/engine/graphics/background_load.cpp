@@ -1,58 +1,82 @@
 #include "engine/graphics/background_load.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
-#include <thread>
+#include <map>
+#include <ranges>
 
 #include "engine/system/background.h"
+#include "engine/system/engine.h"
+#include "engine/system/global.h"
 #include "engine/system/log.h"
 
 namespace pavolia {
 namespace {
 
-/// Enough to take most of the wait out of a scene's pictures, while leaving cores to the rest of the machine.
-constexpr unsigned kMostDecodingThreads = 4;
+using Clock = std::chrono::steady_clock;
+
+/// How long the window waits for a picture that is wanted at once, before it goes on without it.
+constexpr auto kPatience = std::chrono::seconds(1);
 constexpr std::size_t kFewestToShare = 2;
 
-/// The pictures that the threads take one by one, the largest first so that none is left with a big one at the end.
-struct DecodingQueue {
-    std::vector<std::string> paths;
-    std::vector<std::string> files;
-    std::atomic<std::size_t> next = 0;
-    std::atomic<bool> givenUp = false;
+/// A picture as it comes off another thread, which logs nothing.
+struct Decoded {
+    Shared<Texture> texture;
+    std::string failure;
 };
 
-using Decoded = std::vector<std::pair<std::size_t, Shared<Texture>>>;
+Background<Decoded> Decoding(std::string path, std::string file, Urgency urgency) {
+    return InBackground(
+        [path = std::move(path), file = std::move(file)] {
+            Decoded decoded;
+            decoded.texture = Texture::LoadFile(path, file, &decoded.failure);
+            return decoded;
+        },
+        urgency);
+}
 
-/// A picture that fails in any way is left out, for the usual load to report it once.
-Decoded DecodeFrom(DecodingQueue& queue) {
-    Decoded decoded;
-    std::string failure;
-    for (std::size_t i = queue.next++; i < queue.paths.size() && !queue.givenUp; i = queue.next++) {
-        try {
-            if (auto texture = Texture::LoadFile(queue.paths[i], queue.files[i], &failure))
-                decoded.emplace_back(i, std::move(texture));
-        } catch (const std::exception&) {
-        }
-    }
-    return decoded;
+/// The reads that the main thread went on without, by path, until their pictures are taken.
+struct LateReads {
+    struct Late {
+        Background<Decoded> read;
+        bool told = false;
+    };
+    std::map<std::string, Late> reads;
+};
+
+Clock::time_point PatientUntil(Clock::duration patience) {
+    // Stepping its own clock, the host waits as long as the work may take, so that a seeded run is always the same.
+    return Engine::Options().stepsItsClock ? Clock::time_point::max() : Clock::now() + patience;
+}
+
+Shared<Texture> Taken(Background<Decoded>& read) {
+    std::optional<Decoded> decoded = read.Take();
+    if (!decoded) return nullptr;
+    if (!decoded->failure.empty()) LogError("{}", decoded->failure);
+    return std::move(decoded->texture);
+}
+
+std::optional<std::string> FileToRead(const std::string& path) {
+    std::optional<std::string> file = Texture::FileOf(path);
+    if (!file) LogWarning("There is no picture '{}'", path);
+    return file;
 }
 
 }  // namespace
 
 Routine LoadInBackground(std::string path, Shared<Texture>& result) {
     const auto held = Resources::Held<Texture>(path);
-    Background<Shared<Texture>> decoding;
-    if (!held) decoding = InBackground([path, file = Texture::FileOf(path)] { return Texture::LoadFile(path, file); });
+    const auto file = held ? std::nullopt : FileToRead(path);
+    Background<Decoded> decoding;
+    if (file) decoding = Decoding(path, *file, Urgency::Routine);
     co_await UntilSettled(decoding);
     if (held) {
         result = held;
         co_return;
     }
-    const std::optional<Shared<Texture>> texture = decoding.Take();
-    if (!texture) LogError("{}", TookTooLong(fmt::format("The picture '{}'", path)));
-    result = Resources::Adopt(path, texture.value_or(nullptr));
+    if (decoding.IsStarted() && !decoding.IsInBy(Clock::now()))
+        LogError("{}", TookTooLong(fmt::format("The picture '{}'", path)));
+    result = Resources::Adopt(path, Taken(decoding));
 }
 
 Routine LoadInBackground(std::string path, Shared<Sprite>& result) {
@@ -71,28 +95,32 @@ Routine LoadAllInBackground(std::string folder, std::vector<Shared<Sprite>>& res
         // The work holds no texture that the graphics card has, for it may be the last to let go of it.
         files.push_back(textures.back() ? std::nullopt : Texture::FileOf(path));
     }
-    // One thread for the lot leaves the other cores to the frame.
+    // One thread for the lot leaves the other threads to the rest.
     auto decoding = InBackground([paths, files] {
-        std::vector<Shared<Texture>> decoded;
-        for (std::size_t i = 0; i < paths.size(); ++i)
-            decoded.push_back(files[i] ? Texture::LoadFile(paths[i], files[i]) : nullptr);
+        std::vector<Decoded> decoded(paths.size());
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            if (files[i]) decoded[i].texture = Texture::LoadFile(paths[i], files[i], &decoded[i].failure);
+        }
         return decoded;
     });
     co_await Wait(seconds);
     if (!decoding.IsSettled()) co_await UntilSettled(decoding);
-    const std::optional<std::vector<Shared<Texture>>> decoded = decoding.Take();
+    const std::optional<std::vector<Decoded>> decoded = decoding.Take();
     if (!decoded) LogError("{}", TookTooLong(fmt::format("The pictures of '{}'", folder)));
     result.clear();
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (!textures[i] && decoded) textures[i] = (*decoded)[i];
+        if (!textures[i] && decoded) {
+            textures[i] = (*decoded)[i].texture;
+            if (!(*decoded)[i].failure.empty()) LogError("{}", (*decoded)[i].failure);
+        }
         const Shared<Texture> texture = Resources::Adopt(paths[i], textures[i]);
         if (auto sprite = texture ? Resources::Load<Sprite>(paths[i]) : nullptr) result.push_back(std::move(sprite));
     }
 }
 
-std::vector<Shared<Texture>> LoadSideBySide(std::vector<std::string> paths,
-                                            std::chrono::steady_clock::duration patience) {
-    const auto until = std::chrono::steady_clock::now() + patience;
+std::vector<Shared<Texture>> LoadSideBySide(std::vector<std::string> paths, Clock::duration patience) {
+    auto until = PatientUntil(patience);
+    auto& late = Global<LateReads>().reads;
     struct Picture {
         std::uintmax_t bytes;
         std::string path;
@@ -100,35 +128,67 @@ std::vector<Shared<Texture>> LoadSideBySide(std::vector<std::string> paths,
     };
     std::vector<Picture> pictures;
     for (std::string& path : paths) {
-        // A picture that is held or missing is for the usual load to find or to report.
-        std::optional<std::string> file = Resources::Held<Texture>(path) ? std::nullopt : Texture::FileOf(path);
+        // A picture that is held, missing or still being read is for the usual load to find or to report.
+        if (Resources::Held<Texture>(path) || late.contains(path)) continue;
+        std::optional<std::string> file = Texture::FileOf(path);
         std::error_code unknown;
         if (file) pictures.push_back({std::filesystem::file_size(*file, unknown), std::move(path), std::move(*file)});
     }
-    // For one picture a thread costs more than it saves.
+    // For one picture the usual load costs no more.
     if (pictures.size() < kFewestToShare) return {};
-    std::ranges::sort(pictures, std::greater(), &Picture::bytes);
-    const auto queue = std::make_shared<DecodingQueue>();
+    // Each goes before the work that routines wait for, as this wait holds up the frame. Put in front from the smallest
+    // on, they start with the largest, so that no thread is left with a big one at the end.
+    std::ranges::sort(pictures, std::less(), &Picture::bytes);
+    std::vector<std::pair<std::string, Background<Decoded>>> reads;
     for (Picture& picture : pictures) {
-        queue->paths.push_back(std::move(picture.path));
-        queue->files.push_back(std::move(picture.file));
+        reads.emplace_back(picture.path, Decoding(picture.path, std::move(picture.file), Urgency::Urgent));
     }
-
-    const std::size_t threads = std::min<std::size_t>(
-        {queue->paths.size(), std::max(std::thread::hardware_concurrency(), 1u), kMostDecodingThreads});
-    std::vector<Background<Decoded>> workers;
-    for (std::size_t i = 0; i < threads; ++i) workers.push_back(InBackground([queue] { return DecodeFrom(*queue); }));
 
     std::vector<Shared<Texture>> held;
-    for (Background<Decoded>& worker : workers) {
-        if (!worker.IsInBy(until)) {
-            queue->givenUp = true;
+    const auto inNow = [&] {
+        return std::ranges::count_if(reads, [](const auto& each) { return each.second.IsInBy(Clock::now()); });
+    };
+    auto in = inNow();
+    for (auto& [path, read] : std::views::reverse(reads)) {
+        // A machine that is slow is waited for while the pictures keep coming in; one that is stuck, no longer.
+        bool comes = read.IsInBy(until);
+        for (auto more = inNow(); !comes && !Engine::Options().stepsItsClock && more > in; more = inNow()) {
+            in = more;
+            until = Clock::now() + patience;
+            comes = read.IsInBy(until);
+        }
+        if (!comes) {
+            late[path].read = std::move(read);
             continue;
         }
-        std::optional<Decoded> decoded = worker.Take();
-        for (auto& [i, texture] : *decoded) held.push_back(Resources::Adopt(queue->paths[i], std::move(texture)));
+        // A picture that failed is left out, for the usual load to report it once.
+        std::optional<Decoded> decoded = read.Take();
+        if (decoded->texture) held.push_back(Resources::Adopt(path, std::move(decoded->texture)));
     }
     return held;
+}
+
+Shared<Texture> LoadWithinPatience(const std::string& path) {
+    auto& late = Global<LateReads>().reads;
+    if (const auto found = late.find(path); found != late.end()) {
+        LateReads::Late& read = found->second;
+        if (read.read.IsInBy(Clock::now())) {
+            Background<Decoded> done = std::move(read.read);
+            late.erase(found);
+            return Taken(done);
+        }
+        if (!std::exchange(read.told, true)) {
+            LogError("The picture '{}' is left out: reading it has not ended", path);
+        }
+        return nullptr;
+    }
+    const std::optional<std::string> file = FileToRead(path);
+    if (!file) return nullptr;
+    Background<Decoded> read = Decoding(path, *file, Urgency::Urgent);
+    if (read.IsInBy(PatientUntil(kPatience))) return Taken(read);
+    LogError("The picture '{}' is left out: reading it has not ended", path);
+    late[path] = {std::move(read), true};
+    return nullptr;
 }
 
 }  // namespace pavolia

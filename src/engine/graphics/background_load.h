@@ -1,5 +1,5 @@
-// Loads built-in pictures while the frame goes on: they are read and decoded on another thread, side by side when
-// several are started together.
+// Loads built-in pictures while the frame goes on: they are read and decoded on the engine's threads, side by side
+// when several are started together. The main thread waits for none of them without a bound.
 #pragma once
 
 #include <chrono>
@@ -19,9 +19,17 @@ Routine LoadInBackground(std::string path, Shared<Sprite>& result);
 Routine LoadAllInBackground(std::string folder, std::vector<Shared<Sprite>>& result, float seconds = 0);
 
 /// For a caller that needs the pictures at `paths` now, such as a scene being built: reads and decodes them side by
-/// side on a few threads and holds them as `Resources::Load` would, so that later loads find them. Those that have not
-/// come in within `patience` are left to load as usual. Keep what it gives for as long as the pictures are wanted.
+/// side and holds each as `Resources::Load` would as soon as it is in, so that later loads find it. It waits for them
+/// while they keep coming in, and `patience` at most for the next to come in; up to the time that work is given up
+/// when the host steps its own clock. Those still being read then are left to their reads: `Resources::Load` does not
+/// wait for them again, but takes one once it is in.
+/// Keep what it gives for as long as the pictures are wanted.
 std::vector<Shared<Texture>> LoadSideBySide(std::vector<std::string> paths,
                                             std::chrono::steady_clock::duration patience);
+
+/// For `Texture::Load`, on the main thread: reads and decodes the picture on another thread and waits for it a second
+/// at most, or up to the time that work is given up when the host steps its own clock. A picture whose read goes on
+/// past that is left out, and said so once; a later call takes it once it is in.
+Shared<Texture> LoadWithinPatience(const std::string& path);
 
 }  // namespace pavolia

@@ -71,9 +71,16 @@ Color Display::ReadPoint(Vec2 screenPoint, const SceneObject* leftOut) {
     const Vec2 pixel = glm::floor(screenPoint);
     const auto toView = [](Vec2 onScreen) { return onScreen / Screen::Size() * 2.0f - 1.0f; };
     std::vector<Ref<Renderer>> seen;
-    state.leftOut = leftOut;
-    DrawCameras({0, 0, 1, 1}, seen, Rect::Between(toView(pixel), toView(pixel + 1.0f)));
-    state.leftOut = nullptr;
+    {
+        // A drawing that fails still puts the object back, for every drawing after it.
+        struct LeavingOut {
+            explicit LeavingOut(const SceneObject* object) { Global<DisplayState>().leftOut = object; }
+            LeavingOut(const LeavingOut&) = delete;
+            LeavingOut& operator=(const LeavingOut&) = delete;
+            ~LeavingOut() { Global<DisplayState>().leftOut = nullptr; }
+        } leavingOut(leftOut);
+        DrawCameras({0, 0, 1, 1}, seen, Rect::Between(toView(pixel), toView(pixel + 1.0f)));
+    }
     MakeOpaque();
     return state.point->Pixels().GetPixel(0, 0);
 }

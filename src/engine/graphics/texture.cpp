@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/assets/content.h"
+#include "engine/graphics/background_load.h"
 #include "engine/graphics/gpu.h"
 #include "engine/system/log.h"
 
@@ -52,7 +53,7 @@ Texture::~Texture() {
 }
 
 Shared<Texture> Texture::Load(const std::string& path) {
-    return LoadFile(path, FileOf(path));
+    return LoadWithinPatience(path);
 }
 
 std::optional<std::string> Texture::FileOf(const std::string& path) {

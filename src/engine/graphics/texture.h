@@ -20,7 +20,8 @@ public:
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture();
 
-    /// The baked picture `pictures/<path>.png`; null, and logged, if it is missing or damaged.
+    /// The baked picture `pictures/<path>.png`; null, and logged, if it is missing or damaged, or if reading it takes
+    /// longer than the main thread may wait (see `LoadWithinPatience`).
     static Shared<Texture> Load(const std::string& path);
     /// Where `Load` finds the file of that picture, if anywhere.
     static std::optional<std::string> FileOf(const std::string& path);

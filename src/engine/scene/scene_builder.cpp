@@ -10,7 +10,7 @@ namespace pavolia {
 namespace {
 
 /// Built-in pictures are read as their fields are, one after another, so what a build names is fetched side by side
-/// first; no longer than this, so that a stuck read cannot keep the game from quitting.
+/// first. The window waits for them no longer than this, and the build goes on without a picture still being read.
 constexpr auto kPicturePatience = std::chrono::seconds(1);
 
 /// Every text in `data` that could name a picture, which always lies in a folder.

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <chrono>
-#include <future>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
-#include <thread>
 
 #include "engine/scene/routine.h"
 
@@ -15,55 +18,89 @@ namespace detail {
 std::chrono::steady_clock::time_point WorkDeadline();
 /// How long the main thread may wait for work due by `deadline`: nothing unless the host steps its own clock.
 std::chrono::steady_clock::duration WorkPatience(std::chrono::steady_clock::time_point deadline);
+/// Runs `job` on one of the few threads that all work shares, after the work asked for before it, or before all that
+/// waits when `first`. A job that has not begun by `deadline` is dropped, for whoever wanted it has given it up.
+void RunOnWorker(std::function<void()> job, std::chrono::steady_clock::time_point deadline, bool first);
+/// Whether every thread that may serve is held by work that was given up, so that new work waits for one to come free.
+bool WorkersAllStuck();
 }  // namespace detail
 
-/// Work running on a thread of its own that nobody joins: a read or a decode that never ends holds up nothing but
-/// itself, and the game can still quit. Take the result once it is settled.
+/// Whether work that somebody waits for on the main thread goes before the work that routines wait for.
+enum class Urgency { Routine, Urgent };
+
+/// Work running on a thread of the engine's small pool, which nobody joins: a read or a decode that never ends holds
+/// up nothing but itself, and the game can still quit. Work that runs past the host's `workSeconds` is given up, and
+/// its thread is left to it while another takes its place. Take the result once it is settled.
 template <class Result>
 class Background {
 public:
     Background() = default;
-    /// Starts `work`, which must not touch the engine.
+    /// Starts `work`, which must not touch the engine, nor log, nor anything that a quit destroys: it may still run
+    /// then.
     template <class Work>
-    explicit Background(Work work) : deadline_(detail::WorkDeadline()) {
-        std::promise<Result> promise;
-        result_ = promise.get_future();
-        std::thread([work = std::move(work), promise = std::move(promise)]() mutable {
-            try {
-                promise.set_value(work());
-            } catch (...) {
-                promise.set_exception(std::current_exception());
-            }
-        }).detach();
+    explicit Background(Work work, Urgency urgency = Urgency::Routine)
+        : state_(std::make_shared<State>()), deadline_(detail::WorkDeadline()) {
+        detail::RunOnWorker(
+            [state = state_, work = std::move(work)]() mutable {
+                std::optional<Result> result;
+                std::exception_ptr failure;
+                try {
+                    result.emplace(work());
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+                {
+                    const std::scoped_lock lock(state->mutex);
+                    state->result = std::move(result);
+                    state->failure = failure;
+                    state->done = true;
+                }
+                state->finished.notify_all();
+            },
+            deadline_, urgency == Urgency::Urgent);
     }
 
-    bool IsStarted() const { return result_.valid(); }
+    bool IsStarted() const { return state_ != nullptr; }
     /// The result is in, or the work has run past the host's `workSeconds` and is given up, or none was started. A
     /// host that steps its own clock waits here for the result, up to that time, so that a seeded run is the same on
     /// every machine.
     bool IsSettled() const {
-        return !IsStarted() || result_.wait_for(detail::WorkPatience(deadline_)) == std::future_status::ready ||
+        return !IsStarted() || IsInBy(std::chrono::steady_clock::now() + detail::WorkPatience(deadline_)) ||
                std::chrono::steady_clock::now() >= deadline_;
     }
     /// For a caller that cannot go on without the result: waits for it until `until`, or the work's own deadline if
     /// that comes first, and tells whether it is in.
     bool IsInBy(std::chrono::steady_clock::time_point until) const {
-        return IsStarted() && result_.wait_until(std::min(until, deadline_)) == std::future_status::ready;
+        if (!IsStarted()) return false;
+        std::unique_lock lock(state_->mutex);
+        return state_->finished.wait_until(lock, std::min(until, deadline_), [this] { return state_->done; });
     }
     /// Once settled: the result, or nothing if it is not in. Throws what the work threw.
     std::optional<Result> Take() {
-        if (!IsStarted() || result_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
-        return result_.get();
+        if (!IsStarted()) return std::nullopt;
+        const std::scoped_lock lock(state_->mutex);
+        if (!state_->done) return std::nullopt;
+        if (state_->failure) std::rethrow_exception(state_->failure);
+        return std::move(state_->result);
     }
 
 private:
-    std::future<Result> result_;
+    /// Shared with the worker, which may outlive the one who asked.
+    struct State {
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool done = false;
+        std::optional<Result> result;
+        std::exception_ptr failure;
+    };
+
+    std::shared_ptr<State> state_;
     std::chrono::steady_clock::time_point deadline_;
 };
 
 template <class Work>
-auto InBackground(Work work) {
-    return Background<std::invoke_result_t<Work&>>(std::move(work));
+auto InBackground(Work work, Urgency urgency = Urgency::Routine) {
+    return Background<std::invoke_result_t<Work&>>(std::move(work), urgency);
 }
 
 /// For a routine: the next frame, or a later one when the work is not settled by then.

@@ -1,7 +1,7 @@
 #include "platform/simulated/simulated_networks.h"
 
-#include <future>
-
+#include "engine/system/background.h"
+#include "engine/system/log.h"
 #include "platform/simulated/simulated_panel.h"
 
 namespace pavolia {
@@ -9,10 +9,25 @@ namespace {
 
 constexpr const char* kNoFill = "NoAdFound";
 
-/// Raises an event on another thread and waits for it, so that a stepped run hears of it in the same frame every time.
+/// Raises an event on another thread and waits for it, so that a stepped run hears of it in the same frame every time;
+/// as long as work on other threads may take at most. A handler that takes longer is given up, and its answer is no.
 template <class Handler, class... Args>
 auto Raise(const Handler& event, const Args&... args) {
-    return std::async(std::launch::async, [&] { return event(args...); }).get();
+    using Answer = std::invoke_result_t<const Handler&, const Args&...>;
+    // The thread gets copies: it may go on after the wait for it has ended.
+    auto raising = InBackground(
+        [event, args...] {
+            if constexpr (std::is_void_v<Answer>) {
+                event(args...);
+                return true;
+            } else {
+                return event(args...);
+            }
+        },
+        Urgency::Urgent);
+    if (!raising.IsInBy(std::chrono::steady_clock::time_point::max()))
+        LogError("{}", TookTooLong("An ad network's event"));
+    if constexpr (!std::is_void_v<Answer>) return raising.Take().value_or(Answer{});
 }
 
 void ShowFullScreen(const std::string& text, std::function<void()> onClosed) {
