@@ -37,9 +37,9 @@ struct Aim {
     bool putsOut;
 };
 
-// The tip is well ahead of the nozzle: laid on the fire, the spray goes past it.
+// The can is held by its nozzle end and stands beside what it sprays, so that the finger may be on the fire itself.
 const Aim kAims[] = {
-    {"laid on top", {0, 0}, false},
+    {"the finger on the flames", {0, 0}, true},
     {"on the far side, spraying away", {-260, 0}, false},
     {"right on", {0, 0}, true},
     {"too near", {-85, 0}, true},
@@ -63,17 +63,17 @@ class ExtinguisherAimTest : public ToolTest, public ::testing::WithParamInterfac
 // A six-year-old puts the extinguisher near the fire, not on the one right spot.
 TEST_P(ExtinguisherAimTest, TheFireCatchesTheSprayFromAnywhereNearBesideIt) {
     options.screenSize = GetParam().size;
-    Restart();
-    LoadScene("Level3");
-    RunFor(1);
-    Tap("SkipBtn");
-    RunFor(5);
-    const auto fire = Get<ParticleSystem>("Fire");
-    const auto drag = Get<UIDrag>("Extinguisher");
-    const Vec2 aimed = ScreenPoint(Vec2(drag->FingerToReach(Find("Flames")->Position())));
-
+    // A fresh fire each time, as a few sprays put it out.
     for (const Aim& aim : kAims) {
-        const Vec2 at = aim.how == "laid on top" ? ScreenPoint("Flames") : aimed + aim.off;
+        Restart();
+        LoadScene("Level3");
+        RunFor(1);
+        Tap("SkipBtn");
+        RunFor(5);
+        const auto fire = Get<ParticleSystem>("Fire");
+        const auto drag = Get<UIDrag>("Extinguisher");
+        const Vec2 aimed = ScreenPoint(Vec2(drag->FingerToReach(Find("Flames")->Position())));
+        const Vec2 at = aim.how == "the finger on the flames" ? ScreenPoint("Flames") : aimed + aim.off;
         Press(ScreenPoint("Extinguisher"));
         Step();
         Slide(at, 0.6f);
@@ -220,16 +220,10 @@ INSTANTIATE_TEST_SUITE_P(Level3, ThanksTest,
 /// The tools that spray at a mess small enough to be covered by the tool.
 using SprayTest = CleanUpTest;
 
-// A tool that sprays works from beside its target, nozzle toward it: laid on the mess it does nothing.
-TEST_P(SprayTest, ItWorksFromBesideTheMessAndNotFromOnTopOfIt) {
+// A tool that sprays works from beside its target, nozzle toward it.
+TEST_P(SprayTest, ItWorksFromBesideTheMessWithItsNozzleTowardIt) {
     const Mess& param = GetParam();
     const int full = mess->maxParticles;
-    Carry(param.tool, ScreenPoint(param.target));
-    for (int move = 0; move < 20; ++move) MoveTo(ScreenPoint(param.target) + Vec2(move % 2 ? 6 : -6, 0));
-    EXPECT_EQ(mess->maxParticles, full);
-    Release();
-    RunFor(1);
-
     Carry(param.tool, TipOnto(param.tool, param.target));
     EXPECT_LT(mess->maxParticles, full);
     const Vec2 nozzle = Get<CollisionTriggerTool>(param.tool)->dragingParticle->Object()->Position();

@@ -94,6 +94,14 @@ void ParticleSystem::Draw(Batcher& batcher) {
     }
 }
 
+std::vector<Vec2> ParticleSystem::ParticlePositions() const {
+    const Vec2 origin = worldSpace ? Vec2(0) : Vec2(Object()->Position());
+    std::vector<Vec2> positions;
+    positions.reserve(particles_.size());
+    for (const Particle& particle : particles_) positions.push_back(origin + particle.position);
+    return positions;
+}
+
 void ParticleSystem::OnActivate() {
     if (playOnActivate) Start();
 }

@@ -48,6 +48,8 @@ public:
 
     bool IsEmitting() const { return emitting_; }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
+    /// Where the live particles are drawn, in the world.
+    std::vector<Vec2> ParticlePositions() const;
 
     void Draw(Batcher& batcher) override;
 

@@ -1,0 +1,247 @@
+#include "engine/animation/armature.h"
+#include "engine/animation/particle_system.h"
+#include "engine/graphics/mesh.h"
+#include "levels/make_up/makeup_game_view_controller.h"
+#include "support/engine_test.h"
+#include "tools/drag/collision_trigger_tool.h"
+#include "tools/drag/ui_tool_complete_check.h"
+
+namespace pavolia {
+namespace {
+
+/// Where a child puts her finger, and whether the spray does its work there.
+enum class Finger { OnTarget, OnTheOtherTarget, WhereTheHandEnds, FarBeside, FarAbove };
+
+struct Reach {
+    Finger finger;
+    bool works;
+};
+
+struct SprayCase {
+    Vec2 screen;
+    Reach reach;
+};
+
+void PrintTo(const SprayCase& at, std::ostream* out) {
+    constexpr const char* kNames[] = {"on the target", "on the other target", "where the hand ends", "far beside",
+                                      "far above"};
+    *out << kNames[static_cast<int>(at.reach.finger)] << " at " << at.screen.x << "x" << at.screen.y;
+}
+
+std::vector<SprayCase> Cases(std::initializer_list<Reach> reaches) {
+    std::vector<SprayCase> cases;
+    for (const Vec2 screen : {Vec2(768, 1024), Vec2(720, 1560)}) {
+        for (const Reach& reach : reaches) cases.push_back({screen, reach});
+    }
+    return cases;
+}
+
+class SprayByTouch : public EngineTest, public ::testing::WithParamInterface<SprayCase> {
+protected:
+    SprayByTouch() {
+        options.screenSize = GetParam().screen;
+        Restart();
+    }
+
+    /// The farthest the hand goes from the tool that it shows, over two glides, as the child sees it.
+    Vec2 WhereTheHandEnds(const Ref<SceneObject>& hand, const std::string& tool) {
+        const Vec3 from = Find(tool)->Position();
+        Vec3 end = from;
+        for (float seen = 0; seen < 7; seen += frameTime) {
+            Step();
+            const Vec3 at = hand->Position();
+            if (hand->IsActiveInHierarchy() && glm::distance(at, from) > glm::distance(end, from)) end = at;
+        }
+        return ScreenPoint(Vec2(end));
+    }
+
+    /// Takes the tool out of its bar to `point`, as a finger does.
+    void Take(const std::string& tool, Vec2 point) {
+        Press(ScreenPoint(tool));
+        Step();
+        Slide(point, 0.6f);
+    }
+
+    /// Rubs to and fro about `point`, a move a frame, for `seconds`.
+    void Scrub(Vec2 point, float seconds) {
+        for (int move = 0; move * frameTime < seconds; ++move) {
+            MoveTo(point + Vec2(move % 2 ? 8 : -8, move % 4 < 2 ? 4 : -4));
+        }
+    }
+
+    static Rect Drawn(const SceneObject& object) { return BoundsOf(object.LocalRect(), object.WorldMatrix()); }
+};
+
+class FireByTouch : public SprayByTouch {
+protected:
+    FireByTouch() {
+        LoadScene("Level3");
+        RunFor(1);
+        Tap("SkipBtn");
+        RunFor(5);
+    }
+
+    Vec2 FingerFor(Finger finger) {
+        const Vec2 flames = ScreenPoint("Flames");
+        switch (finger) {
+            case Finger::OnTarget:
+            case Finger::OnTheOtherTarget:
+                return flames;
+            case Finger::WhereTheHandEnds:
+                return WhereTheHandEnds(Find("DragHint")->FindChild("Finger"), "Extinguisher");
+            case Finger::FarBeside:
+                return flames + Vec2(190, 0);
+            case Finger::FarAbove:
+                return flames + Vec2(0, 260);
+        }
+        return flames;
+    }
+
+    /// Flames of the fire and of all that burns with it.
+    static int Flames() {
+        int count = 0;
+        for (const auto& part : Find("Fire")->GetComponentsInChildren<ParticleSystem>()) count += part->ParticleCount();
+        return count;
+    }
+};
+
+// A child drags the extinguisher onto the flames and scrubs, or copies the hand; either way the fire goes out within a
+// few seconds, the foam lands on it and not on Zuli, and the can stands beside the flames so that they stay in sight.
+TEST_P(FireByTouch, AFingerOnTheFlamesOrWhereTheHandEndsPutsTheFireOutAndFarAwayDoesNot) {
+    const Reach reach = GetParam().reach;
+    const Vec2 finger = FingerFor(reach.finger);
+    const auto fire = Get<ParticleSystem>("Fire");
+    const auto foam = Get<CollisionTriggerTool>("Extinguisher")->dragingParticle;
+    const Ref<SceneObject> can = Find("Extinguisher")->FindChild("Picture");
+    const Rect zuli = Get<Armature>("Zuli")->Bounds();
+
+    Take("Extinguisher", finger);
+    // What it does where it is held counts, not what it met on the way: the foam sprayed on the way has gone.
+    RunFor(0.6f);
+    int foamOnZuli = 0;
+    int flamesSeen = 0;
+    int flamesHidden = 0;
+    afterEachFrame = [&] {
+        for (const Vec2 speck : foam->ParticlePositions()) foamOnZuli += zuli.Contains(speck);
+        if (!foam->IsEmitting()) return;
+        const Rect drawn = Drawn(*can);
+        for (const Vec2 flame : fire->ParticlePositions()) {
+            ++flamesSeen;
+            flamesHidden += drawn.Contains(flame);
+        }
+    };
+    Scrub(finger, 3);
+    Release();
+    RunFor(1);
+    afterEachFrame = nullptr;
+
+    EXPECT_EQ(!fire->IsPlaying(), reach.works) << "the fire is out";
+    EXPECT_EQ(Get<UIToolCompleteCheck>("Extinguisher")->Complete(), reach.works);
+    EXPECT_EQ(foamOnZuli, 0) << "foam flew onto Zuli";
+    EXPECT_LE(flamesHidden, flamesSeen / 10) << "the can hides the fire it sprays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Level3, FireByTouch,
+                         ::testing::ValuesIn(Cases({{Finger::OnTarget, true},
+                                                    {Finger::WhereTheHandEnds, true},
+                                                    {Finger::FarBeside, false},
+                                                    {Finger::FarAbove, false}})));
+
+using FireShrinks = FireByTouch;
+
+// A child who stops after a moment must see that the spray did something: from the first hovers, every 3 taken from
+// the fire's limit are 3 flames fewer in sight.
+TEST_P(FireShrinks, EachSprayTakesFlamesFromSightFromTheFirst) {
+    const auto fire = Get<ParticleSystem>("Fire");
+    const auto average = [this](float seconds) {
+        int sum = 0;
+        int frames = 0;
+        for (; frames * frameTime < seconds; ++frames) {
+            Step();
+            sum += Flames();
+        }
+        return static_cast<float>(sum) / static_cast<float>(frames);
+    };
+    const float atFirst = average(1);
+    const int limit = fire->maxParticles;
+    constexpr int kHovers = 10;
+
+    const Vec2 finger = FingerFor(Finger::OnTarget);
+    Take("Extinguisher", finger);
+    for (int move = 0; fire->maxParticles > limit - 3 * kHovers && move < 100; ++move) {
+        MoveTo(finger + Vec2(move % 2 ? 8 : -8, 0));
+    }
+    ASSERT_LE(fire->maxParticles, limit - 3 * kHovers);
+    ASSERT_TRUE(fire->IsEmitting()) << "still burning after " << kHovers << " hovers";
+    // Held still, the flames in the air burn out and are not all replaced.
+    RunFor(1);
+    const float after = average(0.5f);
+    Release();
+    EXPECT_LE(after, atFirst - 2.5f * kHovers) << "of " << atFirst << " flames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Level3, FireShrinks, ::testing::ValuesIn(Cases({{Finger::OnTarget, true}})));
+
+/// The spray of the make-up level, misting the scales on her cheeks.
+class PerfumeByTouch : public SprayByTouch {
+protected:
+    PerfumeByTouch() {
+        frameTime = 1.0f / 30;
+        LoadScene("Level1");
+        RunFor(0.3f);
+        Tap("SkipBtn");
+        RunFor(3);
+        // The potion and the tweezer come first; how they are done is not what this shows.
+        MakeupGameViewController::Current()->ShowMagicBottleToolDrag(0.5f);
+        RunFor(1);
+        Drag(ScreenPoint("PotionTool"), ScreenPoint("ForPotion"), 0.6f);
+        RunFor(5);
+        const Vec2 stroke = Vec2(Find("TouchBody")->Position()) - Vec2(0, 0.5f);
+        for (int twice = 0; twice < 2; ++twice) Drag(ScreenPoint(stroke), ScreenPoint(stroke + Vec2(0, -2.2f)));
+        RunFor(2);
+        MakeupGameViewController::Current()->SetToolDone(Find("TweezerTool"));
+        const Vec3 spray = Find("LaserTool")->Position();
+        const auto handAtSpray = [spray] {
+            return Find("HandTip")->IsActive() && glm::distance(Find("HandTip")->Position(), spray) < 0.05f;
+        };
+        EXPECT_TRUE(RunUntil(handAtSpray, 5)) << "the spray's turn";
+    }
+
+    Vec2 FingerFor(Finger finger) {
+        const Vec2 cheek = ScreenPoint("RightScale");
+        switch (finger) {
+            case Finger::OnTarget:
+                return cheek;
+            case Finger::OnTheOtherTarget:
+                return ScreenPoint("LeftScale");
+            case Finger::WhereTheHandEnds:
+                return WhereTheHandEnds(Find("HandTip"), "LaserTool");
+            case Finger::FarBeside:  // on the way there from the bar, it would cross her cheeks
+            case Finger::FarAbove:
+                return cheek + Vec2(0, 260);
+        }
+        return cheek;
+    }
+};
+
+// As for the fire: the finger on either cheek, or where the hand ends, mists it; held high above her head it does not.
+TEST_P(PerfumeByTouch, AFingerOnTheCheekOrWhereTheHandEndsMistsItAndFarAwayDoesNot) {
+    const Reach reach = GetParam().reach;
+    const Vec2 finger = FingerFor(reach.finger);
+    const auto spray = Get<CollisionTriggerTool>("LaserTool");
+
+    Take("LaserTool", finger);
+    Scrub(finger, 1);
+    RunFor(0.5f);
+    EXPECT_EQ(spray->hoverParticle->IsEmitting(), reach.works);
+    Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Level1, PerfumeByTouch,
+                         ::testing::ValuesIn(Cases({{Finger::OnTarget, true},
+                                                    {Finger::OnTheOtherTarget, true},
+                                                    {Finger::WhereTheHandEnds, true},
+                                                    {Finger::FarAbove, false}})));
+
+}  // namespace
+}  // namespace pavolia
