@@ -8,6 +8,8 @@
 namespace pavolia {
 namespace {
 
+using ::testing::Contains;
+using ::testing::Not;
 using ::testing::Pair;
 
 struct PauseSpy : Component {
@@ -155,9 +157,23 @@ TEST_F(AdsTest, ARewardFallsBackToAnInterstitialAndThenToAnAlert) {
     RunFor(2.1f);
     CloseAd();
     EXPECT_THAT(events, ElementsAre("failed 2724", "shown 2722", "RewardCross 1 true", "closed 2722"));
+    Hub().OnAdsCollapsed(kInterstitial);
+    EXPECT_THAT(events, Contains("RewardCross 1 true").Times(1)) << "the stand-in pays once";
 
     EXPECT_FALSE(Hub().ShowRewardAdOrShowCrossIfRewardNotReady());
     EXPECT_THAT(TextOn("SimulatedAlert"), HasSubstr("not avaliable now"));
+}
+
+TEST_F(AdsTest, AStandInInterstitialPaysNothingOnceAnInterstitialFailed) {
+    StartAds();
+    device.mainNetwork.fails = true;
+    ASSERT_TRUE(Ads().ShowAds(kRewarded));
+    CloseAd();
+    ASSERT_TRUE(Hub().ShowRewardAdOrShowCrossIfRewardNotReady());
+    Hub().OnAdsFailed(kInterstitial);
+    RunFor(2.1f);
+    CloseAd();
+    EXPECT_THAT(events, Not(Contains(HasSubstr("RewardCross"))));
 }
 
 TEST_F(AdsTest, TheCrossPromotionAdPausesSoundButNotTimeAndIsCachedAgain) {
@@ -180,6 +196,9 @@ TEST_F(AdsTest, TheBannerWaitsForItsSceneAndIsAskedForOnce) {
     LoadScene("Second");
     RunFor(1.6f);
     EXPECT_TRUE(SceneObject::Find("SimulatedBanner"));
+    Hub().OnAdsExpanded(kBanner);
+    EXPECT_FALSE(audio->paused);
+    EXPECT_EQ(Time::Scale(), 1) << "a banner covers nothing";
 
     Ads().SetBannerVisible(false);
     RunFor(5);
@@ -209,6 +228,20 @@ TEST_F(AdsTest, OverlappingLayersShowTheOneAdAndBothGo) {
     RunFor(4);
     EXPECT_THAT(events, ElementsAre("shown 2722", "closed 2722"));
     EXPECT_FALSE(SceneObject::Find("AdsLoadingGT"));
+}
+
+TEST_F(AdsTest, EachStepTakesAwayTheNewestLayer) {
+    using enum AdsLoadingLayer::AdsLoadingStudio;
+    AdsLoadingLayer::ShowAdsBlock(nullptr, 2, Default);
+    RunFor(1);
+    AdsLoadingLayer::ShowAdsBlock(nullptr, 2, Default);
+    const Ref<AdsLoadingLayer> first = AdsLoadingLayer::blocks().at(0);
+    const Ref<AdsLoadingLayer> second = AdsLoadingLayer::blocks().at(1);
+    RunFor(3.6f);
+    EXPECT_TRUE(first && !second) << "2.5 s after the first step";
+    RunFor(1);
+    EXPECT_FALSE(first);
+    EXPECT_THAT(AdsLoadingLayer::blocks(), IsEmpty());
 }
 
 TEST_F(AdsTest, RequestsForKidsAreChildDirectedAndDebugOutputFollowsThePhone) {
