@@ -109,6 +109,15 @@ INSTANTIATE_TEST_SUITE_P(Interstitials, FallbackTest,
                                            Fallback{"VideoOff", "defaultInterstitialAdType: Video", true, false, ""}),
                          ::testing::PrintToStringParamName());
 
+TEST_F(AdsTest, AVideoInterstitialIsLoadedAgainAfterItIsShownAndAfterItEnds) {
+    StartAds(kVideoFirst);
+    const std::size_t loads = device.videoNetwork.loads.size();
+    ASSERT_TRUE(Ads().ShowAds(kInterstitial));
+    CloseAd();
+    RunFor(1.1f);
+    EXPECT_EQ(device.videoNetwork.loads.size(), loads + 2);
+}
+
 TEST_F(AdsTest, FailedLoadsAreReportedAndNotRetriedAndTheFallbackCanBeSwitchedOff) {
     device.mainNetwork.fails = true;
     device.crossPromoNetwork.fails = true;
@@ -251,6 +260,7 @@ TEST_F(AdsTest, RequestsForKidsAreChildDirectedAndDebugOutputFollowsThePhone) {
     EXPECT_THAT(device.mainNetwork.lastRequest.extras,
                 ElementsAre(Pair("max_ad_content_rating", "G"), Pair("tag_for_under_age_of_consent", "true")));
     EXPECT_THAT(device.mainNetwork.configuration.testDeviceIds, ElementsAre("simulated-phone"));
+    EXPECT_EQ(device.mainNetwork.bannerPosition, BannerView::Position::Bottom);
     EXPECT_TRUE(Logged("AdsManager--->PreloadCrosspromAds promo-app"));
     EXPECT_FALSE(Logged("promo-signature"));
     EXPECT_EQ(TextOn("SimulatedToast"), "The video network is off");

@@ -97,7 +97,8 @@ void SimulatedMainNetwork::Initialize(AdCallback<> completed) {
 
 // The placeholder keeps its own size and place at the top, clear of the subtitles and the HUD's buttons.
 std::shared_ptr<BannerView> SimulatedMainNetwork::CreateBanner(const std::string& unitId, BannerView::Size,
-                                                               BannerView::Position) {
+                                                               BannerView::Position position) {
+    bannerPosition = position;
     return std::make_shared<SimulatedBanner>(*this, unitId);
 }
 

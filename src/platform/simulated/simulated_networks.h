@@ -1,6 +1,7 @@
 // Three ad networks that use no network. They answer from another thread as the real ones do, and show placeholders.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ public:
 
     AdRequestConfiguration configuration;
     AdRequest lastRequest;
+    std::optional<BannerView::Position> bannerPosition;
 };
 
 class SimulatedVideoNetwork : public VideoAdsNetwork, public SimulatedNetwork {
