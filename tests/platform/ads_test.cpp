@@ -113,9 +113,16 @@ TEST_F(AdsTest, AVideoInterstitialIsLoadedAgainAfterItIsShownAndAfterItEnds) {
     StartAds(kVideoFirst);
     const std::size_t loads = device.videoNetwork.loads.size();
     ASSERT_TRUE(Ads().ShowAds(kInterstitial));
+    EXPECT_THAT(device.videoNetwork.lastOptions, IsEmpty());
     CloseAd();
     RunFor(1.1f);
     EXPECT_EQ(device.videoNetwork.loads.size(), loads + 2);
+}
+
+TEST_F(AdsTest, WithTheVideoNetworkOffTheMainNetworkComesFirst) {
+    StartAds("defaultInterstitialAdType: Video");
+    Ads().showInterstitialAsPossible = false;
+    EXPECT_TRUE(Ads().ShowAds(kInterstitial));
 }
 
 TEST_F(AdsTest, FailedLoadsAreReportedAndNotRetriedAndTheFallbackCanBeSwitchedOff) {
@@ -148,6 +155,9 @@ TEST_F(AdsTest, WithoutAnInterstitialPlacementThereAreOnlyRewardedVideos) {
     EXPECT_FALSE(Ads().ShowInterstitialWithLoading());
 
     ASSERT_TRUE(Ads().ShowAds(kRewarded));
+    EXPECT_THAT(device.videoNetwork.lastOptions,
+                ElementsAre(Pair("alertText", "You will lose the reward if you didn't watch the full video."),
+                            Pair("closeText", "Stop"), Pair("continueText", "Continue")));
     CloseAd();
     EXPECT_THAT(events, ElementsAre("shown 2724", "Reward 1 false", "closed 2724"));
     EXPECT_FALSE(Ads().ShowAds(kRewarded));

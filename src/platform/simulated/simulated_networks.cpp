@@ -121,7 +121,8 @@ void SimulatedVideoNetwork::LoadAd(const std::string& placement) {
     Raise(events.adPlayable, placement, !fails);
 }
 
-void SimulatedVideoNetwork::PlayAd(const std::string& placement, const PlayOptions& /*options*/) {
+void SimulatedVideoNetwork::PlayAd(const std::string& placement, const PlayOptions& options) {
+    lastOptions = options;
     if (loaded_.erase(placement) == 0) return;
     Raise(events.adStarted, placement);
     ShowFullScreen("Video ad", [this, placement] { Raise(events.adFinished, placement, completesViews); });

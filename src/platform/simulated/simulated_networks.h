@@ -42,6 +42,7 @@ public:
 
     /// Whether a video counts as watched to the end when it is closed.
     bool completesViews = true;
+    PlayOptions lastOptions;
 
 private:
     std::set<std::string> loaded_;
