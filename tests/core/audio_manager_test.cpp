@@ -46,10 +46,14 @@ TEST_F(AudioManagerTest, WithTheSoundOffOnlyVoicesPlayAndTheyStillCallBack) {
     EXPECT_EQ(audio->PlaySoundEffectWithCallBack("No/such", 1, 0, audio, [&] { ++calls; }), 0);
     EXPECT_EQ(Sounds(), 2);
     leaver->Destroy();
+    audio->StopAll(false);
     RunFor(1.4f);
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(calls, 0) << "a stopped voice calls back when its delay and length are up";
     RunFor(0.2f);
     EXPECT_EQ(calls, 1);
+
+    audio->SetVolume(0.01f);
+    EXPECT_TRUE(PlayEffect(kPath)) << "only below 0.01 is the sound off";
 }
 
 TEST_F(AudioManagerTest, AVoiceCallsBackWhenItHasBeenHeardToItsEnd) {
@@ -94,6 +98,9 @@ TEST_F(AudioManagerTest, APathHasOneHandleSoundUntilItEndsOrIsStopped) {
     EXPECT_THAT(first, ::testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
     EXPECT_EQ(audio->PlayMusic(kPath), first);
     EXPECT_EQ(Sounds(), 1);
+    audio->GetMusicByPath(kPath)->Stop();
+    EXPECT_EQ(audio->PlayMusic(kPath), first);
+    EXPECT_TRUE(audio->GetMusicByPath(kPath)->IsPlaying()) << "asked again, it plays again";
     EXPECT_TRUE(RunUntil([&] { return !audio->GetMusicByPath(kPath); }));
 
     const std::string second = audio->PlayMusic(kPath, 1, true);

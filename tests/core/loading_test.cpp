@@ -3,7 +3,9 @@
 #include "core/audio_manager.h"
 #include "core/input_util.h"
 #include "core/messenger.h"
+#include "engine/assets/resources.h"
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/image.h"
 #include "engine/graphics/display.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/clock.h"
@@ -103,13 +105,46 @@ TEST_F(LoadingTest, TheLaunchShowsTheStudioAtOnceAndHoldsLonger) {
 TEST_F(LoadingTest, ItHidesThePageOnlyAfterItsDelay) {
     constexpr Color kPageColor{1, 0, 0, 1};
     const auto corner = [] { return Display::ReadScreen().GetPixel(2, 1020); };
-    Start("New", 1);
+    const auto loading = Start("New", 1);
+    loading->block->color = {0, 0, 0, 1};
     RunFor(0.9f);
-    EXPECT_EQ(corner(), kPageColor);
+    EXPECT_EQ(corner(), kPageColor) << "the cover is clear until the removal";
+    EXPECT_EQ(loading->bgImage->color.a, 0);
+    RunFor(0.25f);
+    EXPECT_GT(loading->bgImage->color.a, 0.1f);
+    EXPECT_LT(loading->bgImage->color.a, 1);
+    RunFor(0.25f);
+    EXPECT_EQ(loading->bgImage->color.a, 1) << "its background fades in over 0.3 s";
     RunFor(7);
     EXPECT_LT(corner().r, corner().b);
     const Color centre = Display::ReadScreen().GetPixel(384, 480);
     EXPECT_GT(centre.r, 0.7f) << "the shell lies over the blue";
+}
+
+TEST_F(LoadingTest, ItGoesBlackForATenthTakesItsPicturesAwayAndClearsInAnother) {
+    const auto loading = Start("New", 0);
+    const Ref<SceneObject> content = loading->content;
+    std::weak_ptr<int> keptByTheOldPage;
+    {
+        const auto kept = std::make_shared<int>();
+        keptByTheOldPage = kept;
+        Resources::KeepForNow(kept);
+    }
+    loading->OnLoading.Add(loading, [&] { EXPECT_TRUE(keptByTheOldPage.expired()) << "freed in the scene between"; });
+    loading->OnRemoved.Add(loading, [&] { EXPECT_TRUE(InputUtil::isOnUI() && loading); });
+    ASSERT_TRUE(RunUntil([&] { return events.size() == 3; }));
+
+    loading->Remove();
+    const double removedAt = Time::Now();
+    RunFor(0.05f);
+    EXPECT_GT(loading->block->color.a, 0.1f);
+    EXPECT_LT(loading->block->color.a, 0.9f);
+    EXPECT_TRUE(content);
+    ASSERT_TRUE(RunUntil([&] { return !content; }));
+    EXPECT_NEAR(Time::Now() - removedAt, 0.1, 2 * frameTime);
+    EXPECT_GT(loading->block->color.a, 0.6f) << "the content goes behind a dark cover";
+    ASSERT_TRUE(RunUntil([&] { return events.size() == 4; }));
+    EXPECT_NEAR(Time::Now() - removedAt, 0.2, 2 * frameTime);
 }
 
 TEST_F(LoadingTest, WithoutATargetItStaysInTheSceneUntilItIsRemoved) {

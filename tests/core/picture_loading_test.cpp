@@ -98,6 +98,16 @@ TEST_F(ResManagerTest, TheGateHoldsLoadsBackAndNoFileIsLoadedTwice) {
     EXPECT_EQ(atlas->sprites.at("moon")->rect, (Rect{64, 36, 10.5f, 20}));
 }
 
+TEST_F(ResManagerTest, FiveLoadsRunAtOnce) {
+    for (int i = 0; i < 6; ++i) {
+        AddFile(fmt::format("streaming/six/{}.png", i), Png(2));
+        Request(fmt::format("six/{}.png", i));
+    }
+    Step();
+    EXPECT_EQ(arrived.size(), 5u);
+    EXPECT_TRUE(RunUntil([&] { return arrived.size() == 6; }));
+}
+
 TEST_F(ResManagerTest, AFailureIsLoggedOnceAndNeitherCachedNorAnswered) {
     AddFile("streaming/junk.png", "junk");
     AddFile("streaming/bare.xml", kAtlas);

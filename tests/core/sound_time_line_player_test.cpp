@@ -68,6 +68,13 @@ TEST_F(TimeLineTest, RowsStartJustAfterTheirTimeAndAMissingClipStillShowsItsText
     EXPECT_THAT(TakeErrors(), ElementsAre("can not find sound with path: No/such"));
 }
 
+TEST_F(TimeLineTest, RowsOfOneTimeStartAFrameApart) {
+    player->StartVoiceTimeLine({{0, "UI/loading", "one"}, {0, "UI/loading", "two"}});
+    RunFor(0.2f);
+    ASSERT_THAT(shown, ElementsAre(Shown("one", 0.11f), Shown("two", 0.11f)));
+    EXPECT_NEAR(shown[1].shownAt - shown[0].shownAt, frameTime, frameTime / 2);
+}
+
 TEST_F(TimeLineTest, ASkipEndsTheFirstTimelineAndMovesTheOthersOn) {
     player->StartVoiceTimeLine({{3, "UI/loading", "skipped"}});
     player->StartVoiceTimeLine({{4, "UI/loading", "sooner"}});

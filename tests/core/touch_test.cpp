@@ -99,6 +99,11 @@ TEST_F(TouchTest, AReceiverGetsEverythingAlsoAClickOnNothing) {
     Get<SpriteLayerInputManager>("r")->messageReceiver = Find("r");
     EXPECT_EQ(Tap(kOnNothing), "rM rN rU ");
     EXPECT_EQ(Tap(kOnA), "rD rM rC rU ");
+
+    Get<SpriteLayerInputManager>("r")->clickMoveValid = 0.5f;
+    Press(kOnNothing);
+    Release(kOnNothing + Vec2(100, 0));
+    EXPECT_EQ(Heard(), "rM rN rU ") << "the bound on objects leaves a tap on nothing alone";
 }
 
 TEST_F(TouchTest, PressesOnTheUIOrDuringATransitionAreIgnored) {

@@ -1,5 +1,6 @@
 #include "core/unlock_manager.h"
 
+#include "engine/system/settings.h"
 #include "support/engine_test.h"
 
 namespace pavolia {
@@ -36,6 +37,9 @@ TEST_F(UnlockManagerTest, ProgressOutlastsTheRunAndAResetTakesOnlyTheLevels) {
 
     progress().ResetLvCompleteCount();
     EXPECT_EQ(NextRun(), std::tuple(1, 1, 0, true));
+
+    Settings::SetInt("rate_us", 2);
+    EXPECT_FALSE(progress().GetRateused()) << "only a 1 means rated";
 }
 
 }  // namespace

@@ -95,6 +95,26 @@ TEST_F(TweenTest, SequencesChainAndLoop) {
     }
 }
 
+TEST_F(TweenTest, AJumpPeaksAtItsHeightAndAnIntervalHoldsASequence) {
+    tween::Jump(object, {4, 0, 0}, 2, 1, 1);
+    RunFor(0.5f);
+    EXPECT_NEAR(object->Position().y, 2, 0.05f);
+
+    Sequence(object).AppendInterval(1).AppendCallback(count);
+    RunFor(0.9f);
+    EXPECT_EQ(completions, 0);
+    RunFor(0.2f);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST(Ease, TheShapesThePagesNameHaveTheirKnownValues) {
+    const std::tuple<Ease, float, float> cases[] = {
+        {Ease::Linear, 0.25f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},      {Ease::OutBack, 0.5f, 1.0877f},
+        {Ease::InOutSine, 0.25f, 0.1464f}, {Ease::InOutSine, 0.75f, 0.8536f}, {Ease::OutQuart, 0.5f, 0.9375f},
+    };
+    for (const auto& [ease, t, value] : cases) EXPECT_NEAR(Eased(ease, t), value, 1e-4f) << static_cast<int>(ease);
+}
+
 TEST(Ease, EveryShapeIsUnbroken) {
     for (const auto& [name, ease] : NamesOf(Ease{})) {
         for (int i = 0; i < 1000; ++i) {

@@ -53,6 +53,8 @@ TEST_F(JniTest, TheInternalManagerGetsItsCalls) {
     adapter.popAlertDialog("alert");
     adapter.sendEmail("subject", "body");
     ShareControllerScript().ShareToAll("message", "picture");
+    ShareControllerScript().ShareToEmail("subject", "message", "picture");
+    InternalSDKManagerScript().sendEmailAndFilePic("subject", "message", "picture");
     adapter.showMoreGames();
     adapter.makeToast("toast");
     adapter.endSession();
@@ -60,6 +62,8 @@ TEST_F(JniTest, TheInternalManagerGetsItsCalls) {
               "internal.doNewsBlast[] internal.setSceneObjectName[Hub] internal.rateUs[] internal.dissmissRateUs[] "
               "internal.openUrl[url] internal.refreshDCIM[file] internal.popAlertDialog[alert] "
               "internal.sendMailByIntent[subject, body] internal.sendEmailAndFilePic[, message, picture] "
+              "internal.sendEmailAndFilePic[subject, message, picture] "
+              "internal.sendEmailAndFilePic[subject, message, picture] "
               "internal.showMoreGame[] internal.makeToast[toast] internal.endSession[]");
 
     EXPECT_TRUE(adapter.isRated());

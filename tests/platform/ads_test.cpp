@@ -11,6 +11,8 @@
 namespace pavolia {
 namespace {
 
+using ::testing::Contains;
+using ::testing::Not;
 using ::testing::Pair;
 
 struct PauseSpy : Component {
@@ -145,6 +147,22 @@ INSTANTIATE_TEST_SUITE_P(Ads, FullScreenAdTest,
                                            FullScreen{"Rewarded", kRewarded}),
                          ::testing::PrintToStringParamName());
 
+TEST_F(AdsTest, AVideoInterstitialIsLoadedAgainAfterItIsShownAndAfterItEnds) {
+    StartAds(kVideoFirst);
+    const std::size_t loads = device.videoNetwork.loads.size();
+    ASSERT_TRUE(Ads().ShowAds(kInterstitial));
+    EXPECT_THAT(device.videoNetwork.lastOptions, IsEmpty());
+    CloseAd();
+    RunFor(1.1f);
+    EXPECT_EQ(device.videoNetwork.loads.size(), loads + 2);
+}
+
+TEST_F(AdsTest, WithTheVideoNetworkOffTheMainNetworkComesFirst) {
+    StartAds("defaultInterstitialAdType: Video");
+    Ads().showInterstitialAsPossible = false;
+    EXPECT_TRUE(Ads().ShowAds(kInterstitial));
+}
+
 TEST_F(AdsTest, FailedLoadsAreReportedAndNotRetriedAndTheFallbackCanBeSwitchedOff) {
     device.mainNetwork.fails = true;
     device.crossPromoNetwork.fails = true;
@@ -175,6 +193,9 @@ TEST_F(AdsTest, WithoutAnInterstitialPlacementThereAreOnlyRewardedVideos) {
     EXPECT_FALSE(Ads().ShowInterstitialWithLoading());
 
     ASSERT_TRUE(Ads().ShowAds(kRewarded));
+    EXPECT_THAT(device.videoNetwork.lastOptions,
+                ElementsAre(Pair("alertText", "You will lose the reward if you didn't watch the full video."),
+                            Pair("closeText", "Stop"), Pair("continueText", "Continue")));
     CloseAd();
     EXPECT_THAT(events, ElementsAre("shown 2724", "Reward 1 false", "closed 2724"));
     EXPECT_FALSE(Ads().ShowAds(kRewarded));
@@ -193,9 +214,23 @@ TEST_F(AdsTest, ARewardFallsBackToAnInterstitialAndThenToAnAlert) {
     RunFor(2.1f);
     CloseAd();
     EXPECT_THAT(events, ElementsAre("failed 2724", "shown 2722", "RewardCross 1 true", "closed 2722"));
+    Hub().OnAdsCollapsed(kInterstitial);
+    EXPECT_THAT(events, Contains("RewardCross 1 true").Times(1)) << "the stand-in pays once";
 
     EXPECT_FALSE(Hub().ShowRewardAdOrShowCrossIfRewardNotReady());
     EXPECT_THAT(TextOn("SimulatedAlert"), HasSubstr("not avaliable now"));
+}
+
+TEST_F(AdsTest, AStandInInterstitialPaysNothingOnceAnInterstitialFailed) {
+    StartAds();
+    device.mainNetwork.fails = true;
+    ASSERT_TRUE(Ads().ShowAds(kRewarded));
+    CloseAd();
+    ASSERT_TRUE(Hub().ShowRewardAdOrShowCrossIfRewardNotReady());
+    Hub().OnAdsFailed(kInterstitial);
+    RunFor(2.1f);
+    CloseAd();
+    EXPECT_THAT(events, Not(Contains(HasSubstr("RewardCross"))));
 }
 
 TEST_F(AdsTest, TheCrossPromotionAdPausesSoundButNotTimeAndIsCachedAgain) {
@@ -218,6 +253,9 @@ TEST_F(AdsTest, TheBannerWaitsForItsSceneAndIsAskedForOnce) {
     LoadScene("Second");
     RunFor(1.6f);
     EXPECT_TRUE(SceneObject::Find("SimulatedBanner"));
+    Hub().OnAdsExpanded(kBanner);
+    EXPECT_FALSE(audio->paused);
+    EXPECT_EQ(Time::Scale(), 1) << "a banner covers nothing";
 
     Ads().SetBannerVisible(false);
     RunFor(5);
@@ -249,6 +287,20 @@ TEST_F(AdsTest, OverlappingLayersShowTheOneAdAndBothGo) {
     EXPECT_FALSE(SceneObject::Find("AdsLoadingGT"));
 }
 
+TEST_F(AdsTest, EachStepTakesAwayTheNewestLayer) {
+    using enum AdsLoadingLayer::AdsLoadingStudio;
+    AdsLoadingLayer::ShowAdsBlock(nullptr, 2, Default);
+    RunFor(1);
+    AdsLoadingLayer::ShowAdsBlock(nullptr, 2, Default);
+    const Ref<AdsLoadingLayer> first = AdsLoadingLayer::blocks().at(0);
+    const Ref<AdsLoadingLayer> second = AdsLoadingLayer::blocks().at(1);
+    RunFor(3.6f);
+    EXPECT_TRUE(first && !second) << "2.5 s after the first step";
+    RunFor(1);
+    EXPECT_FALSE(first);
+    EXPECT_THAT(AdsLoadingLayer::blocks(), IsEmpty());
+}
+
 TEST_F(AdsTest, RequestsForKidsAreChildDirectedAndDebugOutputFollowsThePhone) {
     device.phone.debugMode = true;
     StartAds("forKids: true");
@@ -256,6 +308,7 @@ TEST_F(AdsTest, RequestsForKidsAreChildDirectedAndDebugOutputFollowsThePhone) {
     EXPECT_THAT(device.mainNetwork.lastRequest.extras,
                 ElementsAre(Pair("max_ad_content_rating", "G"), Pair("tag_for_under_age_of_consent", "true")));
     EXPECT_THAT(device.mainNetwork.configuration.testDeviceIds, ElementsAre("simulated-phone"));
+    EXPECT_EQ(device.mainNetwork.bannerPosition, BannerView::Position::Bottom);
     EXPECT_TRUE(Logged("AdsManager--->PreloadCrosspromAds promo-app"));
     EXPECT_FALSE(Logged("promo-signature"));
     EXPECT_EQ(TextOn("SimulatedToast"), "The video network is off");

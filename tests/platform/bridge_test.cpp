@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/system/application.h"
 #include "platform/bridge/album.h"
 #include "platform/bridge/android_helper.h"
 #include "platform/bridge/global_manager.h"
@@ -40,6 +42,15 @@ TEST_F(BridgeTest, TheVolumeIsSavedByTheFirstFullScreenAdAndRestoredByTheLast) {
     EXPECT_TRUE(Hub().CheckAdIsShowed(kInterstitial));
     Hub().OnAdsCollapsed(kInterstitial);
     EXPECT_EQ(AudioListener::Volume(), 0.6f);
+}
+
+TEST_F(BridgeTest, TheAppSetsItsFrameRateAndTakesOneFingerOnly) {
+    Build("[{name: Ads, components: {AdsManager: {}}}, {name: App, components: {GlobalManager: {frameRate: 30}}}]");
+    EXPECT_EQ(Application::TargetFrameRate(), 30);
+    Input::PostPress({100, 100}, 0);
+    Input::PostPress({300, 300}, 1);
+    Step();
+    EXPECT_EQ(Input::TouchCount(), 1);
 }
 
 TEST_F(BridgeTest, ThePermissionAnswerGoesToTheLatestActionWhileItsOwnerLives) {

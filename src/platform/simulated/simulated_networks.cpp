@@ -112,7 +112,8 @@ void SimulatedMainNetwork::Initialize(AdCallback<> completed) {
 
 // The placeholder keeps its own size and place at the top, clear of the subtitles and the HUD's buttons.
 std::shared_ptr<BannerView> SimulatedMainNetwork::CreateBanner(const std::string& unitId, BannerView::Size,
-                                                               BannerView::Position) {
+                                                               BannerView::Position position) {
+    bannerPosition = position;
     return std::make_shared<SimulatedBanner>(*this, unitId);
 }
 
@@ -135,7 +136,8 @@ void SimulatedVideoNetwork::LoadAd(const std::string& placement) {
     Raise(events.adPlayable, placement, !fails);
 }
 
-void SimulatedVideoNetwork::PlayAd(const std::string& placement, const PlayOptions& /*options*/) {
+void SimulatedVideoNetwork::PlayAd(const std::string& placement, const PlayOptions& options) {
+    lastOptions = options;
     if (loaded_.erase(placement) == 0) return;
     Raise(events.adStarted, placement);
     ShowFullScreen("Video ad", [this, placement] { Raise(events.adFinished, placement, completesViews); });

@@ -1,6 +1,7 @@
 // Three ad networks that use no network. They answer from another thread as the real ones do, and show placeholders.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ public:
 
     AdRequestConfiguration configuration;
     AdRequest lastRequest;
+    std::optional<BannerView::Position> bannerPosition;
 };
 
 class SimulatedVideoNetwork : public VideoAdsNetwork, public SimulatedNetwork {
@@ -40,6 +42,7 @@ public:
 
     /// Whether a video counts as watched to the end when it is closed.
     bool completesViews = true;
+    PlayOptions lastOptions;
 
 private:
     std::set<std::string> loaded_;
