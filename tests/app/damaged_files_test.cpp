@@ -170,7 +170,7 @@ protected:
             {"templates", ".yaml", [](auto name) { return Instantiate(name, Find("Canvas")) != nullptr; }, place},
             {"rigs", ".yaml", [this](auto name) { return UseRig(name); }, place},
             {"materials", ".yaml", material, place},
-            {"pictures", ".png", [this](auto name) { return UseSprite(name); }, R"(damaged: .*\.png)"},
+            {"pictures", ".png", [this](auto name) { return UseSprite(name); }, R"(refused: .*\.png)"},
             {"pictures", ".yaml", [this](auto name) { return UseSprite(name); }, place},
             {"streaming", ".jpg", [this](auto name) { return UseStreaming(name + ".jpg", Sprite); }, R"(\.jpg)"},
             {"streaming", ".xml", [this](auto name) { return UseStreaming(name + ".xml", Sprites); }, R"(\.xml)"},

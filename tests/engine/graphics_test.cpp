@@ -179,7 +179,7 @@ TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReadsEachOnceReportsEachBadOne
                  {{3, 0}, kBlack}};
     for (const auto& [at, shows] : cases) EXPECT_THAT(ScreenAt(at.x, at.y), Shows(shows)) << at.x << ", " << at.y;
     EXPECT_EQ(SceneObject::Find("white")->GetComponent<SpriteRenderer>()->sprite->texture, held);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Test/torn' is damaged"), HasSubstr("no Sprite 'Test/torn'"),
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Test/torn' is refused"), HasSubstr("no Sprite 'Test/torn'"),
                                           HasSubstr("no Sprite 'Test/absent'"),
                                           HasSubstr("The picture 'Test/stuck' is left out: reading it has not ended"),
                                           HasSubstr("no Sprite 'Test/stuck'"), HasSubstr("no Sprite 'Test/stuck'")));

@@ -71,8 +71,8 @@ Shared<Texture> Texture::LoadFile(const std::string& path, const std::optional<s
     std::string error = read.error;
     auto texture = error.empty() ? Decode(read.bytes, false, &error) : nullptr;
     if (!texture) {
-        const std::string damaged = fmt::format("The picture '{}' is damaged: {}: {}", path, *file, error);
-        failure ? void(*failure = damaged) : LogError("{}", damaged);
+        const std::string refused = fmt::format("The picture '{}' is refused: {}: {}", path, *file, error);
+        failure ? void(*failure = refused) : LogError("{}", refused);
         return nullptr;
     }
     texture->name = path.substr(path.rfind('/') + 1);
