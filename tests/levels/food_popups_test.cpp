@@ -96,6 +96,37 @@ protected:
         return pictures;
     }
 
+    /// What the hand showed from the frame it came into sight until it went.
+    struct HandSeen {
+        /// Where each pass starts: where it jumps back to, or else where it was first seen.
+        Vec3 start;
+        /// The farthest it went from its start.
+        Vec3 end;
+        int passes = 1;
+        float seconds = 0;
+    };
+
+    /// Waits for the hand, and follows it until it goes.
+    HandSeen FollowHand() {
+        const Ref<SceneObject> hand = popUp->handTip;
+        EXPECT_TRUE(RunUntil([hand] { return hand->IsActive(); }));
+        HandSeen seen{.start = hand->Position(), .end = hand->Position()};
+        Vec3 last = seen.start;
+        while (hand->IsActive() && seen.seconds < 10) {
+            Step();
+            seen.seconds += frameTime;
+            const Vec3 now = hand->Position();
+            // A frame's way is short; going back to the start is not.
+            const float back = glm::distance(last, seen.start) - glm::distance(now, seen.start);
+            if (back > glm::distance(seen.end, seen.start) / 2) {
+                if (seen.passes++ == 1) seen.start = now;
+            }
+            if (glm::distance(now, seen.start) > glm::distance(seen.end, seen.start)) seen.end = now;
+            last = now;
+        }
+        return seen;
+    }
+
     Ref<MakeFoodGameViewController> view;
     Ref<FoodPopUp> popUp;
 };
@@ -268,6 +299,44 @@ TEST_F(FoodPopupsTest, TheOvenIsOpenWhileTheTrayIsHeldAndUntilThePizzaIsInside) 
     EXPECT_EQ(oven->CurrentState(), kOvenOpens);
     RunFor(1);
     EXPECT_EQ(oven->CurrentState(), kOvenCloses);
+}
+
+TEST_F(FoodPopupsTest, TheHandShowsEachDragFourTimesOverASecondAndThenGoes) {
+    struct Hint {
+        /// The drags that come before it.
+        std::vector<Move> after;
+        std::string from;
+        /// Where the hand ends: that object's place, or else the start's, and this much farther.
+        std::string toward;
+        Vec3 by;
+    };
+    constexpr Vec3 kAboveMiddle{0, 0.1f, 0};
+    const std::vector<std::pair<std::string, std::vector<Hint>>> popUps{
+        {"MakeCupcakePopup",
+         {{{}, "BatterBowl", "CupcakeBake", kAboveMiddle}, {{kCupcakeMoves[0]}, "Tin", "", {0, 1.8f, 0}}}},
+        {"MakePizzaPopup", {{{}, "Choice1", "", {2, 2.8f, 0}}, {{kPizzaMoves[0]}, "PizzaTray", "", {0, 2.5f, 0}}}},
+        {"MakeSaladPopup",
+         {{{kSaladMoves[0]}, "Cucumber", "SaladBowl", kAboveMiddle},
+          {{kSaladMoves[1], kSaladMoves[2]}, "Tomato", "SaladBowl", kAboveMiddle},
+          {{kSaladMoves[3]}, "Dressing", "SaladBowl", kAboveMiddle},
+          {{kSaladMoves[4]}, "Spoon", "SaladBowl", kAboveMiddle}}},
+    };
+    for (const auto& [name, hints] : popUps) {
+        popUp = BasePopUp::Show<FoodPopUp>(name);
+        for (const Hint& hint : hints) {
+            SCOPED_TRACE(name + " from " + hint.from);
+            Make(hint.after);
+            const HandSeen seen = FollowHand();
+            const Vec3 from = Find(hint.from)->Position();
+            const Vec3 to = (hint.toward.empty() ? from : Find(hint.toward)->Position()) + hint.by;
+            EXPECT_THAT(seen.start, IsAt(from.x, from.y));
+            EXPECT_LT(glm::distance(Vec2(seen.end), Vec2(to)), 0.02f) << seen.end.x << ", " << seen.end.y;
+            EXPECT_EQ(seen.passes, 4);
+            EXPECT_NEAR(seen.seconds, 4, frameTime + 0.001f);
+        }
+        popUp->Close();
+        ASSERT_TRUE(RunUntil([this] { return !popUp; }));
+    }
 }
 
 using OvenSkeletonTest = StageTest;
