@@ -6,6 +6,7 @@
 #include "levels/make_food/popups/make_cupcake_popup_controller.h"
 #include "levels/make_food/popups/make_pizza_popup_controller.h"
 #include "levels/make_food/popups/oven_skeleton.h"
+#include "support/sequence_recorder.h"
 #include "support/stage_test.h"
 #include "tools/drag/ui_drag.h"
 #include "ui/popups/block_layer.h"
@@ -299,6 +300,31 @@ TEST_F(FoodPopupsTest, TheOvenIsOpenWhileTheTrayIsHeldAndUntilThePizzaIsInside) 
     EXPECT_EQ(oven->CurrentState(), kOvenOpens);
     RunFor(1);
     EXPECT_EQ(oven->CurrentState(), kOvenCloses);
+}
+
+TEST_F(FoodPopupsTest, TheBatterPoursToItsSoundAndTheOvenComesOnceTheTinHasGrown) {
+    SequenceRecorder record{afterEachFrame};
+    Open("MakeCupcakePopup");
+    for (const char* name : {"BatterBowl", "Tin", "Oven", "CupcakeBake"}) record.Watch(Find(name));
+    Make({kCupcakeMoves[0]});
+    ASSERT_TRUE(RunUntil([] { return IsLooping("dough"); }));
+    ASSERT_TRUE(RunUntil([] { return !IsLooping("dough"); }));
+    const double filled = Time::Now();
+    ASSERT_TRUE(RunUntil([] { return Get<UIDrag>("Tin")->IsEnabled(); }));
+    RunFor(1);
+
+    const double poured = record.First(Cue::Anim, "Batter 1");
+    ExpectSequence(record,
+                   {{0, Cue::Anim, "CupcakeBake 2"},
+                    {0.5, Cue::Sound, "Sounds/LV4/dough"},
+                    {filled - poured, Cue::Scale, "CupcakeBake"},
+                    {filled - poured + 0.3, Cue::Move, "Tin"},
+                    {filled - poured + 0.6, Cue::Stop, "Tin"},
+                    {filled - poured + 0.3, Cue::Move, "Oven"},
+                    {filled - poured + 0.8, Cue::Stop, "Oven"},
+                    {filled - poured + 0.8, Cue::Gone, "BatterBowl"}},
+                   poured, 1.5 * frameTime);
+    EXPECT_NEAR(Find("CupcakeBake")->LocalScale().x, 1, 0.001f);
 }
 
 TEST_F(FoodPopupsTest, TheHandShowsEachDragFourTimesOverASecondAndThenGoes) {
