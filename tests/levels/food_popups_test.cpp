@@ -282,24 +282,30 @@ TEST_F(FoodPopupsTest, OnlyOnePizzaCanBeChosen) {
     EXPECT_THAT(Find("Oven")->Position(), IsAt(-0.25f, 0.1f));
 }
 
-TEST_F(FoodPopupsTest, TheOvenIsOpenWhileTheTrayIsHeldAndUntilThePizzaIsInside) {
-    Open("MakePizzaPopup");
-    Make({kPizzaMoves[0]});
-    AwaitTurnOf("PizzaTray");
-    const auto oven = Get<Animator>("Oven");
+TEST_F(FoodPopupsTest, TheOvenIsOpenWhileTheFoodIsHeldAndUntilItIsInside) {
+    for (const auto& [name, moves] : {std::pair{"MakePizzaPopup", kPizzaMoves}, {"MakeCupcakePopup", kCupcakeMoves}}) {
+        SCOPED_TRACE(name);
+        Open(name);
+        Make({moves[0]});
+        const std::string food = moves[1].tool;
+        AwaitTurnOf(food);
+        const auto oven = Get<Animator>("Oven");
 
-    Press(ScreenPoint("PizzaTray"));
-    EXPECT_EQ(oven->CurrentState(), kOvenOpens);
-    Release();
-    EXPECT_EQ(oven->CurrentState(), kOvenCloses);
+        Press(ScreenPoint(food));
+        EXPECT_EQ(oven->CurrentState(), kOvenOpens);
+        Release();
+        EXPECT_EQ(oven->CurrentState(), kOvenCloses);
 
-    RunFor(1);
-    Press(ScreenPoint("PizzaTray"));
-    Slide(ScreenPoint("Oven"), 0.5f);
-    Release();
-    EXPECT_EQ(oven->CurrentState(), kOvenOpens);
-    RunFor(1);
-    EXPECT_EQ(oven->CurrentState(), kOvenCloses);
+        RunFor(1);
+        Press(ScreenPoint(food));
+        Slide(ScreenPoint("Oven"), 0.5f);
+        Release();
+        EXPECT_EQ(oven->CurrentState(), kOvenOpens);
+        RunFor(1);
+        EXPECT_EQ(oven->CurrentState(), kOvenCloses);
+        popUp->Close();
+        ASSERT_TRUE(RunUntil([this] { return !popUp; }));
+    }
 }
 
 TEST_F(FoodPopupsTest, TheBatterPoursToItsSoundAndTheOvenComesOnceTheTinHasGrown) {
@@ -325,6 +331,61 @@ TEST_F(FoodPopupsTest, TheBatterPoursToItsSoundAndTheOvenComesOnceTheTinHasGrown
                     {filled - poured + 0.8, Cue::Gone, "BatterBowl"}},
                    poured, 1.5 * frameTime);
     EXPECT_NEAR(Find("CupcakeBake")->LocalScale().x, 1, 0.001f);
+}
+
+TEST_F(FoodPopupsTest, TheChosenPizzaGrowsBackBeforeTheBarGoesAndTheTrayDrops) {
+    SequenceRecorder record{afterEachFrame};
+    Open("MakePizzaPopup");
+    for (const char* name : {"Choices", "Choice3", "PizzaTray"}) record.Watch(Find(name));
+    const float shelf = Find("PizzaTray")->Position().y;
+    Make({kPizzaMoves[0]});
+    AwaitTurnOf("PizzaTray");
+    RunFor(0.5f);
+
+    ExpectSequence(record,
+                   {{-0.8, Cue::Sound, "Vo/49"},
+                    {0, Cue::Gone, "Choices"},
+                    {0, Cue::Move, "PizzaTray"},
+                    {0.7, Cue::Stop, "PizzaTray"}},
+                   record.First(Cue::Gone, "Choice3"), 1.5 * frameTime);
+    EXPECT_NEAR(Find("PizzaTray")->Position().y, shelf - 2.2f, 0.001f);
+}
+
+TEST_F(FoodPopupsTest, EachVegetableIsCutFromHalfASecondAfterTheKnifeAndTheSpoonStirsForFourSeconds) {
+    SequenceRecorder record{afterEachFrame};
+    Open("MakeSaladPopup");
+    for (const char* name : {"Knife", "Cucumber", "SaladBowl", "Spoon"}) record.Watch(Find(name));
+    Make(kSaladMoves);
+    ASSERT_TRUE(RunUntil([this] { return !popUp; }));
+    const double tolerance = 1.5 * frameTime;
+    const auto near = [tolerance](const std::vector<double>& times, double time) {
+        return std::ranges::any_of(times, [&](double seen) { return std::abs(seen - time) <= tolerance; });
+    };
+
+    const auto cuts = record.Times(Cue::Sound, "Sounds/LV4/cut");
+    const auto knifeDown = record.Times(Cue::Hide, "Knife");
+    ASSERT_EQ(knifeDown.size(), 2u);
+    ASSERT_EQ(cuts.size(), 17u);
+    EXPECT_NEAR(cuts[0] - knifeDown[0], 0.5, tolerance);
+    EXPECT_NEAR(cuts[11] - knifeDown[1], 0.5, tolerance);
+    for (const double down : knifeDown) EXPECT_TRUE(near(record.Times(Cue::Sound, "Vo/48"), down)) << down;
+
+    const double cucumberIn = record.First(Cue::Gone, "Cucumber");
+    EXPECT_TRUE(near(record.Times(Cue::Scale, "SaladBowl"), cucumberIn)) << "the bowl pulses";
+    EXPECT_TRUE(near(record.Times(Cue::Move, "SaladBowl"), cucumberIn + 0.5)) << "and leaves half a second later";
+
+    EXPECT_NEAR(record.First(Cue::Sound, "UI/shiny") - record.First(Cue::Sound, "Sounds/LV4/stir"), 4, tolerance);
+    EXPECT_NEAR(Find("Drizzle")->LocalScale().x, 1, 0.001f) << "the dressing has grown back";
+}
+
+TEST_F(FoodPopupsTest, ACupcakeClosedBeforeItHasItsCreamIsNotServed) {
+    Open("MakeCupcakePopup");
+    Make(kCupcakeMoves);
+    ASSERT_TRUE(RunUntil([] { return Find("CreamIcons")->IsActiveInHierarchy(); }));
+    RunFor(1.5f);
+    Tap("CloseButton");
+    ASSERT_TRUE(RunUntil([this] { return !popUp; }));
+    EXPECT_THAT(PicturesOf(view->cupcakeParent), IsEmpty());
 }
 
 TEST_F(FoodPopupsTest, TheHandShowsEachDragFourTimesOverASecondAndThenGoes) {
