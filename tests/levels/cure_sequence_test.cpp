@@ -1,5 +1,7 @@
 // The cure level's timed sequences: its story, the heroine's entrance with the tool bar, and her moans of pain.
+#include "core/audio_manager.h"
 #include "level_sequence.h"
+#include "levels/design/design_popup.h"
 #include "levels/scaffold/tool_level_view.h"
 #include "tools/drag/ui_tool_complete_check.h"
 
@@ -127,6 +129,56 @@ TEST_F(CureSequenceTest, TheSecondBarSwapsInForTheIceBagAndOutAgainAsItCools) {
                     {0, Cue::Move, "IceBag"},
                     {4.5, Cue::Sound, "Vo/68"}},
                    {closed, -Frame() / 2, 6}, Frame());
+}
+
+TEST_F(CureSequenceTest, TheXRayFindsTheSprainAndPulsesTenTimesBeforeTheBandageOpens) {
+    Open("Level5");
+    RunFor(0.5f);
+    Tap("SkipBtn");
+    RunFor(5);
+    Watch({"Found"});
+    Press(ScreenPoint("XRay"));
+    Slide(ScreenPoint("Wrist"), 0.5f);
+    ASSERT_TRUE(RunUntil([] { return Find("Found")->IsActiveInHierarchy(); }, 3));
+    const double found = record.First(Cue::Show, "Found");
+    Release();
+    RunFor(0.5f);
+    const Vec3 over = Find("Wrist")->Child(0)->Position() + Vec3(-0.1f, 0.5f, 0);
+    EXPECT_LT(glm::distance(Vec2(Find("XRay")->Position()), Vec2(over)), 0.02f);
+    ASSERT_TRUE(RunUntil([] { return SceneObject::FindComponent<DesignPopup>(); }, 5));
+    const double opened = Time::Now();
+
+    ExpectSequence(record, {{0, Cue::Sound, "Sounds/LV5/detected"}}, found, Frame());
+    EXPECT_NEAR(opened - found, 0.5 + 10 * 0.15, 2 * Frame());
+    // A voice waits for the one before it to end, here the x-ray's own hint.
+    const auto spoken = record.Times(Cue::Sound, "Vo/66");
+    ASSERT_EQ(spoken.size(), 1u);
+    EXPECT_GE(spoken[0] - found, 0.5 - Frame());
+    EXPECT_LT(spoken[0], opened);
+}
+
+TEST_F(CureSequenceTest, TheStitchingSoundsUntilTheWoundIsMendedAndTheNurseSpeaksThen) {
+    Open("Level5");
+    RunFor(0.5f);
+    Tap("SkipBtn");
+    RunFor(5);
+    Watch({"Wound"});
+    Press(ScreenPoint("Needle"));
+    for (int rub = 0; rub < 30; ++rub) MoveTo(ScreenPoint("Wound") + Vec2(45 + rub % 2 * 4, 45));
+    Release();
+    ASSERT_TRUE(RunUntil([] { return Find("SecondBar")->IsActive(); }, 3));
+    RunFor(2);
+    Tap("Patch2");
+    Tap(ScreenPoint(Vec2(Find("SecondBar")->FindChild("CloseBtn")->Position())));
+    ASSERT_TRUE(RunUntil([] { return AudioManager::Instance()->GetMusicByPath("Sounds/LV5/needle") != nullptr; }, 3));
+    ASSERT_TRUE(RunUntil([] { return AudioManager::Instance()->GetMusicByPath("Sounds/LV5/needle") == nullptr; }, 10));
+    const double stitched = Time::Now();
+    RunFor(1);
+
+    ExpectSequence(record, {{0, Cue::Sound, "UI/shiny"}}, stitched, 1.5 * Frame());
+    const auto praised = record.Times(Cue::Sound, "Vo/34");
+    ASSERT_EQ(praised.size(), 1u);
+    EXPECT_LT(praised[0] - stitched, 0.5);
 }
 
 }  // namespace

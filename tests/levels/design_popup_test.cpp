@@ -27,9 +27,11 @@ struct Level {
     /// The painting in the level that shows the design afterwards.
     const char* display;
     bool strokeEndsAtEdge;
+    /// The value of the blank background, which each starts with.
+    float blankValue;
 };
-constexpr Level kMenu{"Level4", "MakeMenuPopup", "Card/Painting", false};
-constexpr Level kBandage{"Level5", "HandBandagePopup", "Bandage/Painting", true};
+constexpr Level kMenu{"Level4", "MakeMenuPopup", "Card/Painting", false, 3};
+constexpr Level kBandage{"Level5", "HandBandagePopup", "Bandage/Painting", true, 1.18f};
 
 class DesignPopupTest : public StageTest {
 protected:
@@ -105,6 +107,92 @@ TEST_P(EitherDesignPopupTest, AStrokeThatComesBackOverTheEdgeJoinsUpOnTheCardOnl
     MoveTo(On({-1, kOnStroke.y}));
     Release();
     EXPECT_THAT(ShownAt(On(kOnStroke)), LooksLike(GetParam().strokeEndsAtEdge ? kWhite : kOrange));
+}
+
+TEST_P(EitherDesignPopupTest, EachPenPaintsItsOwnColour) {
+    constexpr std::array<std::array<int, 3>, 15> kPens{{{255, 117, 3},
+                                                        {255, 179, 3},
+                                                        {255, 237, 3},
+                                                        {255, 255, 255},
+                                                        {146, 65, 0},
+                                                        {0, 196, 0},
+                                                        {0, 196, 137},
+                                                        {0, 196, 191},
+                                                        {0, 152, 196},
+                                                        {0, 96, 196},
+                                                        {9, 0, 202},
+                                                        {83, 0, 202},
+                                                        {198, 19, 216},
+                                                        {239, 2, 103},
+                                                        {72, 72, 72}}};
+    for (std::size_t pen = 1; pen <= kPens.size(); ++pen) {
+        popup->ChangePenColor(Find(fmt::format("Pen_{}", pen)));
+        DrawStroke();
+        const auto [red, green, blue] = kPens[pen - 1];
+        EXPECT_THAT(ShownAt(On(kOnStroke)), LooksLike(Color{red / 255.0f, green / 255.0f, blue / 255.0f, 1})) << pen;
+    }
+}
+
+TEST_P(EitherDesignPopupTest, EachColourIconTintsThePaperWithItsPreset) {
+    constexpr std::array<std::array<float, 3>, 14> kPresets{{{80, 0.9f, 1},
+                                                             {64, 0.9f, 1},
+                                                             {46, 1.27f, 1.2f},
+                                                             {22, 1.07f, 1.2f},
+                                                             {19, 1.07f, 1.26f},
+                                                             {0, 0.94f, 1.26f},
+                                                             {312, 1.07f, 1.1f},
+                                                             {275, 1.07f, 1.1f},
+                                                             {256, 1.07f, 1.1f},
+                                                             {235, 1.07f, 1.1f},
+                                                             {214, 1.07f, 1.1f},
+                                                             {193, 1.07f, 1.1f},
+                                                             {153, 1.07f, 1.1f},
+                                                             {53, 1.41f, 0.82f}}};
+    const auto paper = popup->background->material;
+    const auto expectPreset = [&paper](float hue, float saturation, float value) {
+        EXPECT_FLOAT_EQ(paper->GetFloat("_Hue"), hue);
+        EXPECT_FLOAT_EQ(paper->GetFloat("_Saturation"), saturation);
+        EXPECT_FLOAT_EQ(paper->GetFloat("_Value"), value);
+    };
+    SCOPED_TRACE("blank");
+    expectPreset(0, 0, GetParam().blankValue);
+    const auto icons = popup->colorIcons->Children();
+    ASSERT_EQ(icons.size(), kPresets.size() + 1);
+    for (std::size_t index = 0; index < kPresets.size(); ++index) {
+        SCOPED_TRACE(index);
+        popup->ChangeBgColor(icons[index]);
+        expectPreset(kPresets[index][0], kPresets[index][1], kPresets[index][2]);
+    }
+}
+
+TEST_P(EitherDesignPopupTest, TheHandShowsHowToPaintFourTimesAndOnlyOnce) {
+    Restart();
+    LoadScene(GetParam().scene);
+    RunFor(1);
+    Tap("SkipBtn");
+    RunFor(5);
+    popup = BasePopUp::Show<DesignPopup>(GetParam().popup);
+    const Ref<SceneObject> hand = popup->handTip;
+    ASSERT_TRUE(RunUntil([hand] { return hand->IsActive(); }));
+    const Vec2 start = hand->AnchoredPosition();
+    Vec2 farthest = start;
+    int passes = 1;
+    float seconds = 0;
+    for (Vec2 last = start; hand && seconds < 10; seconds += frameTime) {
+        const Vec2 now = hand->AnchoredPosition();
+        if (glm::distance(now, start) + 10 < glm::distance(last, start)) ++passes;
+        if (glm::distance(now, start) > glm::distance(farthest, start)) farthest = now;
+        last = now;
+        Step();
+    }
+    EXPECT_LT(glm::distance(farthest, start + Vec2(50, 50)), 3) << farthest.x << ", " << farthest.y;
+    EXPECT_EQ(passes, 4);
+    EXPECT_NEAR(seconds, 4 * 0.85f, 2 * frameTime);
+
+    Choose("StickersTab", "Sticker_1");
+    Tap("PensTab");
+    RunFor(1);
+    EXPECT_FALSE(popup->handTip);
 }
 
 TEST_F(DesignPopupTest, PensPaintAndOtherPanelsMoveTheTopSticker) {

@@ -6,6 +6,7 @@
 #include "levels/make_food/popups/make_cupcake_popup_controller.h"
 #include "levels/make_food/popups/make_pizza_popup_controller.h"
 #include "levels/make_food/popups/oven_skeleton.h"
+#include "support/sequence_recorder.h"
 #include "support/stage_test.h"
 #include "tools/drag/ui_drag.h"
 #include "ui/popups/block_layer.h"
@@ -94,6 +95,37 @@ protected:
         std::vector<Shared<Sprite>> pictures;
         for (const auto& name : names) pictures.push_back(Resources::Load<Sprite>("Level4/" + name));
         return pictures;
+    }
+
+    /// What the hand showed from the frame it came into sight until it went.
+    struct HandSeen {
+        /// Where each pass starts: where it jumps back to, or else where it was first seen.
+        Vec3 start;
+        /// The farthest it went from its start.
+        Vec3 end;
+        int passes = 1;
+        float seconds = 0;
+    };
+
+    /// Waits for the hand, and follows it until it goes.
+    HandSeen FollowHand() {
+        const Ref<SceneObject> hand = popUp->handTip;
+        EXPECT_TRUE(RunUntil([hand] { return hand->IsActive(); }));
+        HandSeen seen{.start = hand->Position(), .end = hand->Position()};
+        Vec3 last = seen.start;
+        while (hand->IsActive() && seen.seconds < 10) {
+            Step();
+            seen.seconds += frameTime;
+            const Vec3 now = hand->Position();
+            // A frame's way is short; going back to the start is not.
+            const float back = glm::distance(last, seen.start) - glm::distance(now, seen.start);
+            if (back > glm::distance(seen.end, seen.start) / 2) {
+                if (seen.passes++ == 1) seen.start = now;
+            }
+            if (glm::distance(now, seen.start) > glm::distance(seen.end, seen.start)) seen.end = now;
+            last = now;
+        }
+        return seen;
     }
 
     Ref<MakeFoodGameViewController> view;
@@ -250,24 +282,148 @@ TEST_F(FoodPopupsTest, OnlyOnePizzaCanBeChosen) {
     EXPECT_THAT(Find("Oven")->Position(), IsAt(-0.25f, 0.1f));
 }
 
-TEST_F(FoodPopupsTest, TheOvenIsOpenWhileTheTrayIsHeldAndUntilThePizzaIsInside) {
+TEST_F(FoodPopupsTest, TheOvenIsOpenWhileTheFoodIsHeldAndUntilItIsInside) {
+    for (const auto& [name, moves] : {std::pair{"MakePizzaPopup", kPizzaMoves}, {"MakeCupcakePopup", kCupcakeMoves}}) {
+        SCOPED_TRACE(name);
+        Open(name);
+        Make({moves[0]});
+        const std::string food = moves[1].tool;
+        AwaitTurnOf(food);
+        const auto oven = Get<Animator>("Oven");
+
+        Press(ScreenPoint(food));
+        EXPECT_EQ(oven->CurrentState(), kOvenOpens);
+        Release();
+        EXPECT_EQ(oven->CurrentState(), kOvenCloses);
+
+        RunFor(1);
+        Press(ScreenPoint(food));
+        Slide(ScreenPoint("Oven"), 0.5f);
+        Release();
+        EXPECT_EQ(oven->CurrentState(), kOvenOpens);
+        RunFor(1);
+        EXPECT_EQ(oven->CurrentState(), kOvenCloses);
+        popUp->Close();
+        ASSERT_TRUE(RunUntil([this] { return !popUp; }));
+    }
+}
+
+TEST_F(FoodPopupsTest, TheBatterPoursToItsSoundAndTheOvenComesOnceTheTinHasGrown) {
+    SequenceRecorder record{afterEachFrame};
+    Open("MakeCupcakePopup");
+    for (const char* name : {"BatterBowl", "Tin", "Oven", "CupcakeBake"}) record.Watch(Find(name));
+    Make({kCupcakeMoves[0]});
+    ASSERT_TRUE(RunUntil([] { return IsLooping("dough"); }));
+    ASSERT_TRUE(RunUntil([] { return !IsLooping("dough"); }));
+    const double filled = Time::Now();
+    ASSERT_TRUE(RunUntil([] { return Get<UIDrag>("Tin")->IsEnabled(); }));
+    RunFor(1);
+
+    const double poured = record.First(Cue::Anim, "Batter 1");
+    ExpectSequence(record,
+                   {{0, Cue::Anim, "CupcakeBake 2"},
+                    {0.5, Cue::Sound, "Sounds/LV4/dough"},
+                    {filled - poured, Cue::Scale, "CupcakeBake"},
+                    {filled - poured + 0.3, Cue::Move, "Tin"},
+                    {filled - poured + 0.6, Cue::Stop, "Tin"},
+                    {filled - poured + 0.3, Cue::Move, "Oven"},
+                    {filled - poured + 0.8, Cue::Stop, "Oven"},
+                    {filled - poured + 0.8, Cue::Gone, "BatterBowl"}},
+                   poured, 1.5 * frameTime);
+    EXPECT_NEAR(Find("CupcakeBake")->LocalScale().x, 1, 0.001f);
+}
+
+TEST_F(FoodPopupsTest, TheChosenPizzaGrowsBackBeforeTheBarGoesAndTheTrayDrops) {
+    SequenceRecorder record{afterEachFrame};
     Open("MakePizzaPopup");
+    for (const char* name : {"Choices", "Choice3", "PizzaTray"}) record.Watch(Find(name));
+    const float shelf = Find("PizzaTray")->Position().y;
     Make({kPizzaMoves[0]});
     AwaitTurnOf("PizzaTray");
-    const auto oven = Get<Animator>("Oven");
+    RunFor(0.5f);
 
-    Press(ScreenPoint("PizzaTray"));
-    EXPECT_EQ(oven->CurrentState(), kOvenOpens);
-    Release();
-    EXPECT_EQ(oven->CurrentState(), kOvenCloses);
+    ExpectSequence(record,
+                   {{-0.8, Cue::Sound, "Vo/49"},
+                    {0, Cue::Gone, "Choices"},
+                    {0, Cue::Move, "PizzaTray"},
+                    {0.7, Cue::Stop, "PizzaTray"}},
+                   record.First(Cue::Gone, "Choice3"), 1.5 * frameTime);
+    EXPECT_NEAR(Find("PizzaTray")->Position().y, shelf - 2.2f, 0.001f);
+}
 
-    RunFor(1);
-    Press(ScreenPoint("PizzaTray"));
-    Slide(ScreenPoint("Oven"), 0.5f);
-    Release();
-    EXPECT_EQ(oven->CurrentState(), kOvenOpens);
-    RunFor(1);
-    EXPECT_EQ(oven->CurrentState(), kOvenCloses);
+TEST_F(FoodPopupsTest, EachVegetableIsCutFromHalfASecondAfterTheKnifeAndTheSpoonStirsForFourSeconds) {
+    SequenceRecorder record{afterEachFrame};
+    Open("MakeSaladPopup");
+    for (const char* name : {"Knife", "Cucumber", "SaladBowl", "Spoon"}) record.Watch(Find(name));
+    Make(kSaladMoves);
+    ASSERT_TRUE(RunUntil([this] { return !popUp; }));
+    const double tolerance = 1.5 * frameTime;
+    const auto near = [tolerance](const std::vector<double>& times, double time) {
+        return std::ranges::any_of(times, [&](double seen) { return std::abs(seen - time) <= tolerance; });
+    };
+
+    const auto cuts = record.Times(Cue::Sound, "Sounds/LV4/cut");
+    const auto knifeDown = record.Times(Cue::Hide, "Knife");
+    ASSERT_EQ(knifeDown.size(), 2u);
+    ASSERT_EQ(cuts.size(), 17u);
+    EXPECT_NEAR(cuts[0] - knifeDown[0], 0.5, tolerance);
+    EXPECT_NEAR(cuts[11] - knifeDown[1], 0.5, tolerance);
+    for (const double down : knifeDown) EXPECT_TRUE(near(record.Times(Cue::Sound, "Vo/48"), down)) << down;
+
+    const double cucumberIn = record.First(Cue::Gone, "Cucumber");
+    EXPECT_TRUE(near(record.Times(Cue::Scale, "SaladBowl"), cucumberIn)) << "the bowl pulses";
+    EXPECT_TRUE(near(record.Times(Cue::Move, "SaladBowl"), cucumberIn + 0.5)) << "and leaves half a second later";
+
+    EXPECT_NEAR(record.First(Cue::Sound, "UI/shiny") - record.First(Cue::Sound, "Sounds/LV4/stir"), 4, tolerance);
+    EXPECT_NEAR(Find("Drizzle")->LocalScale().x, 1, 0.001f) << "the dressing has grown back";
+}
+
+TEST_F(FoodPopupsTest, ACupcakeClosedBeforeItHasItsCreamIsNotServed) {
+    Open("MakeCupcakePopup");
+    Make(kCupcakeMoves);
+    ASSERT_TRUE(RunUntil([] { return Find("CreamIcons")->IsActiveInHierarchy(); }));
+    RunFor(1.5f);
+    Tap("CloseButton");
+    ASSERT_TRUE(RunUntil([this] { return !popUp; }));
+    EXPECT_THAT(PicturesOf(view->cupcakeParent), IsEmpty());
+}
+
+TEST_F(FoodPopupsTest, TheHandShowsEachDragFourTimesOverASecondAndThenGoes) {
+    struct Hint {
+        /// The drags that come before it.
+        std::vector<Move> after;
+        std::string from;
+        /// Where the hand ends: that object's place, or else the start's, and this much farther.
+        std::string toward;
+        Vec3 by;
+    };
+    constexpr Vec3 kAboveMiddle{0, 0.1f, 0};
+    const std::vector<std::pair<std::string, std::vector<Hint>>> popUps{
+        {"MakeCupcakePopup",
+         {{{}, "BatterBowl", "CupcakeBake", kAboveMiddle}, {{kCupcakeMoves[0]}, "Tin", "", {0, 1.8f, 0}}}},
+        {"MakePizzaPopup", {{{}, "Choice1", "", {2, 2.8f, 0}}, {{kPizzaMoves[0]}, "PizzaTray", "", {0, 2.5f, 0}}}},
+        {"MakeSaladPopup",
+         {{{kSaladMoves[0]}, "Cucumber", "SaladBowl", kAboveMiddle},
+          {{kSaladMoves[1], kSaladMoves[2]}, "Tomato", "SaladBowl", kAboveMiddle},
+          {{kSaladMoves[3]}, "Dressing", "SaladBowl", kAboveMiddle},
+          {{kSaladMoves[4]}, "Spoon", "SaladBowl", kAboveMiddle}}},
+    };
+    for (const auto& [name, hints] : popUps) {
+        popUp = BasePopUp::Show<FoodPopUp>(name);
+        for (const Hint& hint : hints) {
+            SCOPED_TRACE(name + " from " + hint.from);
+            Make(hint.after);
+            const HandSeen seen = FollowHand();
+            const Vec3 from = Find(hint.from)->Position();
+            const Vec3 to = (hint.toward.empty() ? from : Find(hint.toward)->Position()) + hint.by;
+            EXPECT_THAT(seen.start, IsAt(from.x, from.y));
+            EXPECT_LT(glm::distance(Vec2(seen.end), Vec2(to)), 0.02f) << seen.end.x << ", " << seen.end.y;
+            EXPECT_EQ(seen.passes, 4);
+            EXPECT_NEAR(seen.seconds, 4, frameTime + 0.001f);
+        }
+        popUp->Close();
+        ASSERT_TRUE(RunUntil([this] { return !popUp; }));
+    }
 }
 
 using OvenSkeletonTest = StageTest;

@@ -105,8 +105,10 @@ Routine MakeSaladPopupController::AddTomato(Tool tool) {
     co_await DropIntoBowl(tool);
     const Tween bottleComes = SlideIn(toolSalad);
     co_await PulseBowl();
-    tween::LocalMove(bowl, kDressingPlace, 0.5f);
+    const Tween bowlMoves = tween::LocalMove(bowl, kDressingPlace, 0.5f);
     co_await bottleComes;
+    // The hand goes to where the bowl stands, not to where it is on its way.
+    co_await bowlMoves;
     OfferForBowl(toolSalad);
 }
 

@@ -1,0 +1,106 @@
+// The grotto's potion popup as the child meets it: the hand that shows the way to the bowl, and the stirring.
+#include "levels/make_up/magic_bottle_popup_controller.h"
+#include "support/engine_test.h"
+#include "support/sequence_recorder.h"
+#include "tools/drag/base_tool.h"
+#include "tools/drag/ui_drag.h"
+
+namespace pavolia {
+namespace {
+
+class MagicBottleTest : public EngineTest {
+protected:
+    MagicBottleTest() {
+        frameTime = 1.0f / 30;
+        LoadScene("Level1");
+        RunFor(0.3f);
+        Tap("SkipBtn");
+        RunFor(3);
+    }
+
+    Ref<MagicBottlePopupController> OpenGrotto() {
+        Tap("BottleTool");
+        RunFor(2);
+        return SceneObject::FindComponent<MagicBottlePopupController>();
+    }
+
+    /// Follows the hand for `seconds` and gives the times at which it jumped back to its start, and the farthest it
+    /// went from there.
+    std::vector<float> Restarts(Ref<SceneObject> hand, float seconds, Vec2& farthest, Vec2* from = nullptr) {
+        // A frame's way is short; the jump back is not.
+        constexpr float kJump = 100;
+        std::vector<float> restarts;
+        Vec2 last = hand->AnchoredPosition(), start = last;
+        farthest = last;
+        for (float time = 0; time < seconds; time += frameTime) {
+            Step();
+            const Vec2 now = hand->AnchoredPosition();
+            if (glm::distance(last, now) > kJump) {
+                if (restarts.empty()) start = farthest = now;
+                restarts.push_back(time + frameTime);
+            }
+            if (glm::distance(now, start) > glm::distance(farthest, start)) farthest = now;
+            last = now;
+        }
+        if (from) *from = start;
+        return restarts;
+    }
+};
+
+TEST_F(MagicBottleTest, TheHandGoesFromTheBottleAndThenFromTheSpoonToTheBowlEveryOnePointSixSeconds) {
+    constexpr Vec2 kBowl{0, -175};
+    const auto popup = OpenGrotto();
+    const Ref<SceneObject> hand = popup->handTip;
+    ASSERT_TRUE(hand->IsActive());
+    Vec2 farthest, from;
+    const auto first = Restarts(hand, 4.5f, farthest, &from);
+    EXPECT_LT(glm::distance(from, popup->toolBottlesParent->Child(0)->AnchoredPosition()), 15);
+    EXPECT_LT(glm::distance(farthest, kBowl), 15) << farthest.x << ", " << farthest.y;
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_NEAR(first[1] - first[0], 1.6f, frameTime + 0.001f);
+
+    for (const char* bottle : {"Red", "Pink", "Indigo"}) {
+        Drag(ScreenPoint(bottle), ScreenPoint("BowlCenter"), 0.6f);
+        ASSERT_TRUE(RunUntil([bottle] { return Get<UIDrag>(bottle)->isBacking(); })) << bottle;
+        ASSERT_TRUE(RunUntil([bottle] { return !Get<UIDrag>(bottle)->isBacking(); })) << bottle;
+    }
+    ASSERT_TRUE(RunUntil([this] { return Logged("OnBowlAnimationDone: 3"); }));
+    const Ref<SceneObject> spoon = Find("Spoon");
+    RunFor(4 - frameTime);
+    EXPECT_FALSE(Get<BaseTool>("Spoon")->GetTouchEnable()) << "the spoon waits 4 s and takes 0.5 s to come";
+    RunFor(0.5f + 2 * frameTime);
+    ASSERT_TRUE(Get<BaseTool>("Spoon")->GetTouchEnable());
+    EXPECT_FALSE(Restarts(hand, 3.3f, farthest, &from).empty());
+    EXPECT_LT(glm::distance(from, spoon->AnchoredPosition()), 15) << "the hand starts at the spoon";
+    EXPECT_LT(glm::distance(farthest, kBowl), 15) << farthest.x << ", " << farthest.y;
+}
+
+TEST_F(MagicBottleTest, StirringSplashesThenPoursAfterFiveAndAHalfSecondsAndClosesAfterNine) {
+    SequenceRecorder record{afterEachFrame};
+    const auto popup = OpenGrotto();
+    for (const char* bottle : {"Red", "Pink", "Indigo"}) {
+        Drag(ScreenPoint(bottle), ScreenPoint("BowlCenter"), 0.6f);
+        ASSERT_TRUE(RunUntil([bottle] { return Get<UIDrag>(bottle)->isBacking(); })) << bottle;
+        ASSERT_TRUE(RunUntil([bottle] { return !Get<UIDrag>(bottle)->isBacking(); })) << bottle;
+    }
+    ASSERT_TRUE(RunUntil([] { return Get<BaseTool>("Spoon")->GetTouchEnable(); }));
+    record.Watch(Find("Spoon"));
+    record.Watch(popup->container);
+    const std::string grotto = popup->container->name;
+    Drag(ScreenPoint("Spoon"), ScreenPoint("ForSpoon"), 0.6f);
+    ASSERT_TRUE(RunUntil([popup] { return !popup; }, 15));
+
+    const double stirred = record.First(Cue::Gone, "Spoon");
+    const double tolerance = 1.5 * frameTime;
+    ExpectSequence(record, {{0, Cue::Sound, "Sounds/LV1/water_splash"}}, stirred, tolerance);
+    const auto near = [&](Cue cue, const std::string& subject, double after) {
+        return std::ranges::any_of(record.Times(cue, subject),
+                                   [&](double time) { return std::abs(time - stirred - after) <= tolerance; });
+    };
+    EXPECT_TRUE(near(Cue::Sound, "Sounds/LV1/pouring", 5.5));
+    // A popup's close begins with half a second's wait.
+    EXPECT_TRUE(near(Cue::Scale, grotto, 9 + 0.5)) << "it closes";
+}
+
+}  // namespace
+}  // namespace pavolia
