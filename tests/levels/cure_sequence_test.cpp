@@ -148,7 +148,7 @@ TEST_F(CureSequenceTest, TheXRayFindsTheSprainAndPulsesTenTimesBeforeTheBandageO
     ASSERT_TRUE(RunUntil([] { return SceneObject::FindComponent<DesignPopup>(); }, 5));
     const double opened = Time::Now();
 
-    ExpectSequence(record, {{0, Cue::Sound, "Sounds/LV5/detected"}}, found, Frame());
+    ExpectSequence(record, {{0, Cue::Sound, "Sounds/LV5/detected"}}, {found}, Frame());
     EXPECT_NEAR(opened - found, 0.5 + 10 * 0.15, 2 * Frame());
     // A voice waits for the one before it to end, here the x-ray's own hint.
     const auto spoken = record.Times(Cue::Sound, "Vo/66");
@@ -175,7 +175,7 @@ TEST_F(CureSequenceTest, TheStitchingSoundsUntilTheWoundIsMendedAndTheNurseSpeak
     const double stitched = Time::Now();
     RunFor(1);
 
-    ExpectSequence(record, {{0, Cue::Sound, "UI/shiny"}}, stitched, 1.5 * Frame());
+    ExpectSequence(record, {{0, Cue::Sound, "UI/shiny"}}, {stitched}, 1.5 * Frame());
     const auto praised = record.Times(Cue::Sound, "Vo/34");
     ASSERT_EQ(praised.size(), 1u);
     EXPECT_LT(praised[0] - stitched, 0.5);

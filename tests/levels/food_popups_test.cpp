@@ -329,7 +329,7 @@ TEST_F(FoodPopupsTest, TheBatterPoursToItsSoundAndTheOvenComesOnceTheTinHasGrown
                     {filled - poured + 0.3, Cue::Move, "Oven"},
                     {filled - poured + 0.8, Cue::Stop, "Oven"},
                     {filled - poured + 0.8, Cue::Gone, "BatterBowl"}},
-                   poured, 1.5 * frameTime);
+                   {poured}, 1.5 * frameTime);
     EXPECT_NEAR(Find("CupcakeBake")->LocalScale().x, 1, 0.001f);
 }
 
@@ -347,7 +347,7 @@ TEST_F(FoodPopupsTest, TheChosenPizzaGrowsBackBeforeTheBarGoesAndTheTrayDrops) {
                     {0, Cue::Gone, "Choices"},
                     {0, Cue::Move, "PizzaTray"},
                     {0.7, Cue::Stop, "PizzaTray"}},
-                   record.First(Cue::Gone, "Choice3"), 1.5 * frameTime);
+                   {record.First(Cue::Gone, "Choice3")}, 1.5 * frameTime);
     EXPECT_NEAR(Find("PizzaTray")->Position().y, shelf - 2.2f, 0.001f);
 }
 

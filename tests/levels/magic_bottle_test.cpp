@@ -92,7 +92,7 @@ TEST_F(MagicBottleTest, StirringSplashesThenPoursAfterFiveAndAHalfSecondsAndClos
 
     const double stirred = record.First(Cue::Gone, "Spoon");
     const double tolerance = 1.5 * frameTime;
-    ExpectSequence(record, {{0, Cue::Sound, "Sounds/LV1/water_splash"}}, stirred, tolerance);
+    ExpectSequence(record, {{0, Cue::Sound, "Sounds/LV1/water_splash"}}, {stirred}, tolerance);
     const auto near = [&](Cue cue, const std::string& subject, double after) {
         return std::ranges::any_of(record.Times(cue, subject),
                                    [&](double time) { return std::abs(time - stirred - after) <= tolerance; });
