@@ -14,7 +14,7 @@ class CureSequenceTest : public LevelSequenceTest {};
 
 TEST_F(CureSequenceTest, TheStoryThenTheEntranceThenAMoanEveryTenSecondsUntilTheFifthTool) {
     const double start = Open("Level5");
-    Watch({"Children", "Yard", "Zuli", "FirstBar", "Paper", "Needle", "HomeButton", "MoreGamesButton"});
+    Watch({"Children", "Yard", "Zuli", "XRayView", "FirstBar", "Paper", "Needle", "HomeButton", "MoreGamesButton"});
     ASSERT_EQ(lines.size(), 5u);
     const auto taps = PlayLines(lines.size());
     const double end = taps.back();
@@ -31,7 +31,8 @@ TEST_F(CureSequenceTest, TheStoryThenTheEntranceThenAMoanEveryTenSecondsUntilThe
         table.push_back({at + 0.5, Cue::Text, lines[line].text});
         table.push_back({at + 0.6, Cue::Sound, lines[line].filePath});
     }
-    // The friends go off and the yard fades as the heroine comes into the nurse's room.
+    // The friends go off and the yard fades as the heroine comes into the nurse's room; the x-ray's view of her hand
+    // shows once she is there.
     const double out = end - start;
     for (const Cued& row : std::vector<Cued>{{out, Cue::Move, "Children"},
                                              {out + 0.5, Cue::Stop, "Children"},
@@ -39,7 +40,8 @@ TEST_F(CureSequenceTest, TheStoryThenTheEntranceThenAMoanEveryTenSecondsUntilThe
                                              {out + 0.5, Cue::Gone, "Yard"},
                                              {out + 0.5, Cue::Gone, "Children"},
                                              {out, Cue::Move, "Zuli"},
-                                             {out + 0.7, Cue::Stop, "Zuli"}}) {
+                                             {out + 0.7, Cue::Stop, "Zuli"},
+                                             {out + 0.7, Cue::Show, "XRayView"}}) {
         table.push_back(row);
     }
     RunFor(4);
@@ -71,11 +73,14 @@ TEST_F(CureSequenceTest, TheStoryThenTheEntranceThenAMoanEveryTenSecondsUntilThe
     // Each wait for a tween resumes the bar's routine on the frame after the tween's end, so this is held to two.
     ExpectSequence(record, table, {start, out + 0.9, out + 4}, 2 * Frame());
 
-    // The last tool is done 2 s before a moan would come, and the level is left later than that.
+    // The last tool is done 2 s before a moan would come, and the level is left later than that. The heroine looks
+    // mended as the level is done, 1 s after its last tool.
     RunFor(44);
     const auto view = Get<ToolLevelView>("GameView");
+    const double done = Time::Now();
     for (const auto& tool : view->tools) view->SetToolDone(tool->Object());
     RunFor(20);
+    ExpectSequence(record, {{1, Cue::Anim, "Zuli 1"}}, {done}, Frame());
     const std::vector<Cued> moans{
         {10, Cue::Sound, kPainful}, {20, Cue::Sound, kPainful}, {30, Cue::Sound, kPainful}, {40, Cue::Sound, kPainful}};
     ExpectSequence(record, moans, {end}, Frame());
@@ -129,6 +134,8 @@ TEST_F(CureSequenceTest, TheSecondBarSwapsInForTheIceBagAndOutAgainAsItCools) {
                     {0, Cue::Move, "IceBag"},
                     {4.5, Cue::Sound, "Vo/68"}},
                    {closed, -Frame() / 2, 6}, Frame());
+    // The ice bag that was chosen is the one on the tool's icon from then on.
+    EXPECT_EQ(Find("IceBag")->FindChild("Picture")->GetComponent<Image>()->sprite->name, "ice_bag_1");
 }
 
 TEST_F(CureSequenceTest, TheXRayFindsTheSprainAndPulsesTenTimesBeforeTheBandageOpens) {
@@ -168,6 +175,11 @@ TEST_F(CureSequenceTest, TheStitchingSoundsUntilTheWoundIsMendedAndTheNurseSpeak
     Release();
     ASSERT_TRUE(RunUntil([] { return Find("SecondBar")->IsActive(); }, 3));
     RunFor(2);
+    // The needle zoomed in on the hand as it was taken up.
+    const auto room = Find("Room");
+    EXPECT_NEAR(room->LocalScale().x, 1.8f, 0.001f);
+    EXPECT_NEAR(room->LocalPosition().x, -0.71f, 0.001f);
+    EXPECT_NEAR(room->LocalPosition().y, -0.2f, 0.001f);
     Tap("Patch2");
     Tap(ScreenPoint(Vec2(Find("SecondBar")->FindChild("CloseBtn")->Position())));
     ASSERT_TRUE(RunUntil([] { return AudioManager::Instance()->GetMusicByPath("Sounds/LV5/needle") != nullptr; }, 3));

@@ -1,5 +1,6 @@
 #include "levels/design/design_popup.h"
 
+#include "engine/animation/particle_system.h"
 #include "engine/graphics/display.h"
 #include "support/stage_test.h"
 #include "tools/drag/sprite_drag.h"
@@ -26,12 +27,14 @@ struct Level {
     const char* popup;
     /// The painting in the level that shows the design afterwards.
     const char* display;
+    /// Beside the painting, where the copied stickers go and the sparkle shows as the design comes back.
+    const char* stickers;
     bool strokeEndsAtEdge;
     /// The value of the blank background, which each starts with.
     float blankValue;
 };
-constexpr Level kMenu{"Level4", "MakeMenuPopup", "Card/Painting", false, 3};
-constexpr Level kBandage{"Level5", "HandBandagePopup", "Bandage/Painting", true, 1.18f};
+constexpr Level kMenu{"Level4", "MakeMenuPopup", "Card/Painting", "Decoration", false, 3};
+constexpr Level kBandage{"Level5", "HandBandagePopup", "Bandage/Painting", "Stickers", true, 1.18f};
 
 class DesignPopupTest : public StageTest {
 protected:
@@ -85,11 +88,16 @@ TEST_P(EitherDesignPopupTest, TheLevelShowsTheDesignAfterThePopupHasGone) {
     const std::weak_ptr pattern = popup->pattern->sprite;
 
     Tap("Done");
-    RunFor(7);
-
-    ASSERT_FALSE(popup);
+    ASSERT_TRUE(RunUntil([&] { return !popup; }, 5));
     const auto display = SceneObject::Find(GetParam().display);
     ASSERT_TRUE(display);
+    const auto sparkle = Get<ParticleSystem>("SmallBurst");
+    EXPECT_TRUE(sparkle->IsPlaying()) << "it sparkles as it comes back";
+    EXPECT_LT(
+        glm::distance(sparkle->Object()->Position(), display->Parent()->FindChild(GetParam().stickers)->Position()),
+        0.01f);
+    RunFor(7);
+
     EXPECT_THAT(ShownAt(On(display, kOnStroke)), LooksLike(kOrange));
     EXPECT_THAT(ShownAt(On(display, kOnSticker)), LooksLike(sticker));
     EXPECT_FALSE(display->Parent()->GetComponentInChildren<SpriteDrag>());

@@ -6,6 +6,7 @@
 #include "engine/animation/slot.h"
 #include "engine/physics/collider_2d.h"
 #include "support/engine_test.h"
+#include "support/sequence_recorder.h"
 #include "tools/drag/collision_trigger_tool.h"
 
 namespace pavolia {
@@ -22,6 +23,8 @@ struct Wiper {
     float goneAt;
     /// The bar follows the mark at each hover, rather than counting the marks that have gone.
     bool followsTheMark;
+    /// The voice heard half a second after the last mark has gone, if any.
+    const char* doneVoice = nullptr;
 };
 
 void PrintTo(const Wiper& wiper, std::ostream* out) {
@@ -55,6 +58,7 @@ protected:
     }
 
     Ref<CollisionTriggerTool> tool;
+    SequenceRecorder record{afterEachFrame};
     std::map<std::string, std::vector<float>> progress;
 };
 
@@ -75,14 +79,17 @@ TEST_P(WipingTest, EachHoverTakesItsShareAndTheBarShowsWhatIsDone) {
         EXPECT_LE(left.back() - wiper.perHover, wiper.goneAt + 0.0001f) << name << " is gone at the next";
         expected.push_back(wiper.followsTheMark ? 1 : static_cast<float>(done) / static_cast<float>(marks.size()));
     }
+    const double clean = Time::Now();
     Release();
     EXPECT_THAT(progress[wiper.tool], Pointwise(FloatNear(0.0001f), expected));
+    RunFor(1);
+    if (wiper.doneVoice) ExpectSequence(record, {{0.5, Cue::Sound, wiper.doneVoice}}, {clean}, frameTime + 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WipingTest,
                          testing::Values(Wiper{"Level3", "Towel", 0.03f, 0, false},
                                          Wiper{"Level5", "Paper", 0.01f, 0.1f, true},
-                                         Wiper{"Level5", "Towel", 0.01f, 0.2f, false}));
+                                         Wiper{"Level5", "Towel", 0.01f, 0.2f, false, "Vo/21"}));
 
 }  // namespace
 }  // namespace pavolia
