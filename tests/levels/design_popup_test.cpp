@@ -173,6 +173,22 @@ TEST_P(EitherDesignPopupTest, EachColourIconTintsThePaperWithItsPreset) {
     }
 }
 
+TEST_P(EitherDesignPopupTest, ThePaperStartsBlankWhateverTintItsMaterialCarries) {
+    Restart();
+    LoadScene(GetParam().scene);
+    RunFor(1);
+    Tap("SkipBtn");
+    RunFor(5);
+    popup = BasePopUp::Show<DesignPopup>(GetParam().popup);
+    const auto paper = popup->background->material;
+    for (const auto& [property, tint] : {std::pair{"_Hue", 80.0f}, {"_Saturation", 0.9f}, {"_Value", 1.0f}})
+        paper->SetFloat(property, tint);
+    RunFor(2);
+    EXPECT_FLOAT_EQ(paper->GetFloat("_Hue"), 0);
+    EXPECT_FLOAT_EQ(paper->GetFloat("_Saturation"), 0);
+    EXPECT_FLOAT_EQ(paper->GetFloat("_Value"), GetParam().blankValue);
+}
+
 TEST_P(EitherDesignPopupTest, TheHandShowsHowToPaintFourTimesAndOnlyOnce) {
     Restart();
     LoadScene(GetParam().scene);

@@ -181,9 +181,17 @@ TEST_F(FoodPopupsTest, DishesKeepTheirPicturesOnTheTable) {
 
     Open("MakeCupcakePopup");
     Make(kCupcakeMoves);
-    RunFor(14);
-    Tap("cream_2");
-    Tap("cream_5");
+    ASSERT_TRUE(RunUntil([] { return Find("CreamIcons")->IsActiveInHierarchy(); }));
+    RunFor(1.5f);
+    {
+        // Wherever the praise count stands, three choices in a row reach it once.
+        SequenceRecorder record{afterEachFrame};
+        for (const char* cream : {"cream_2", "cream_3", "cream_5"}) Tap(cream);
+        RunFor(0.5f);
+        std::size_t praised = 0;
+        for (const char* voice : {"Vo/45", "Vo/46", "Vo/47"}) praised += record.Times(Cue::Sound, voice).size();
+        EXPECT_EQ(praised, 1u) << "one choice in three is praised";
+    }
     const auto cream = Get<SpriteRenderer>("Cream");
     ASSERT_TRUE(RunUntil([cream] { return cream->sprite && cream->sprite->texture->name.ends_with("cream_5.png"); }));
     const Shared<Sprite> chosen = cream->sprite;
@@ -250,10 +258,24 @@ TEST_F(FoodPopupsTest, TheOvenBakesForNineSecondsOfHummingAndGivesTheDishBackAft
 
     Open("MakeCupcakePopup");
     Make({kCupcakeMoves[0]});
-    const Ref<SceneObject> creams = SceneObject::FindComponent<MakeCupcakePopupController>()->creamIcons;
-    follow(kCupcakeMoves[1], {{"the oven hums", hum, -9},
-                              {"the bell", bell, 0},
-                              {"the creams", [creams] { return creams->IsActiveInHierarchy(); }, 1.5f}});
+    const auto cupcake = SceneObject::FindComponent<MakeCupcakePopupController>();
+    const Ref<SceneObject> creams = cupcake->creamIcons;
+    const Ref<SceneObject> oven = cupcake->oven->Object();
+    const auto ovenIs = [oven = oven->GetComponent<Animator>()](const std::string& state) {
+        return [oven, state] { return oven && oven->CurrentState() == state; };
+    };
+    const auto tin = cupcake->cupcakeBake->GetAnimator();
+    const Ref<SceneObject> done = cupcake->cupcakeDone;
+    const float unbaked = done->WorldScale().x;
+    follow(kCupcakeMoves[1],
+           {{"the door shuts on it", ovenIs(kOvenCloses), -10},
+            {"the oven works", ovenIs(kOvenWorks), -9},
+            {"the oven hums", hum, -9},
+            {"it browns", [tin] { return tin && tin->CurrentState() == "cupcake_bake_bake"; }, -5},
+            {"the bell", bell, 0},
+            {"it has grown", [done, unbaked] { return done->WorldScale().x >= 1.3f * unbaked - 0.001f; }, 1.5f},
+            {"the oven has gone", [oven] { return !oven; }, 1.5f},
+            {"the creams", [creams] { return creams->IsActiveInHierarchy(); }, 1.5f}});
 }
 
 TEST_F(FoodPopupsTest, ATapOnCloseAtTheOvensBellDoesNotLoseThePizza) {

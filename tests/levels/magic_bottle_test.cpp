@@ -75,6 +75,38 @@ TEST_F(MagicBottleTest, TheHandGoesFromTheBottleAndThenFromTheSpoonToTheBowlEver
     EXPECT_LT(glm::distance(farthest, kBowl), 15) << farthest.x << ", " << farthest.y;
 }
 
+TEST_F(MagicBottleTest, ABottleOpensAfterSevenTenthsOfASecondPoursToItsSoundAndTintsTheWaterAfterTwoAndAHalf) {
+    struct Seen {
+        double hovered = -1, tinted = -1, settled = -1;
+        Color last;
+    };
+    SequenceRecorder record{afterEachFrame};
+    const auto popup = OpenGrotto();
+    const Color still = popup->GetWaterColor();
+    const auto seen = std::make_shared<Seen>(Seen{.last = still});
+    afterEachFrame = [this, recorder = afterEachFrame, popup, still, seen] {
+        recorder();
+        if (seen->hovered < 0 && Logged("OnBottleHover")) seen->hovered = Time::Now();
+        const Color now = popup->GetWaterColor();
+        if (seen->tinted < 0 && now != still) seen->tinted = Time::Now();
+        if (now != seen->last) seen->settled = Time::Now();
+        seen->last = now;
+    };
+    Drag(ScreenPoint("Red"), ScreenPoint("BowlCenter"), 0.6f);
+    ASSERT_TRUE(RunUntil([] { return Get<UIDrag>("Red")->isBacking(); }));
+    ASSERT_TRUE(RunUntil([] { return !Get<UIDrag>("Red")->isBacking(); }));
+    RunFor(1);
+
+    ASSERT_GE(seen->hovered, 0);
+    const double tolerance = 1.5 * frameTime;
+    EXPECT_NEAR(record.First(Cue::Sound, "Sounds/LV1/open_bottle") - seen->hovered, 0.7, tolerance);
+    EXPECT_NEAR(seen->tinted - seen->hovered, 2.5, tolerance) << "the water takes the colour";
+    EXPECT_NEAR(seen->settled - seen->hovered, 2.5 + 0.7, tolerance) << "over 0.7 s";
+    const auto pours = record.Times(Cue::Sound, "Sounds/LV1/pouring");
+    ASSERT_EQ(pours.size(), 1u) << "the pour is heard";
+    EXPECT_GT(pours[0], record.First(Cue::Sound, "Sounds/LV1/open_bottle"));
+}
+
 TEST_F(MagicBottleTest, StirringSplashesThenPoursAfterFiveAndAHalfSecondsAndClosesAfterNine) {
     SequenceRecorder record{afterEachFrame};
     const auto popup = OpenGrotto();
