@@ -1,6 +1,6 @@
 // The grotto's potion popup as the child meets it: the hand that shows the way to the bowl, and the stirring.
 #include "levels/make_up/magic_bottle_popup_controller.h"
-#include "support/engine_test.h"
+#include "levels/make_up_stage.h"
 #include "support/sequence_recorder.h"
 #include "tools/drag/base_tool.h"
 #include "tools/drag/ui_drag.h"
@@ -8,21 +8,9 @@
 namespace pavolia {
 namespace {
 
-class MagicBottleTest : public EngineTest {
+class MagicBottleTest : public MakeUpStage {
 protected:
-    MagicBottleTest() {
-        frameTime = 1.0f / 30;
-        LoadScene("Level1");
-        RunFor(0.3f);
-        Tap("SkipBtn");
-        RunFor(3);
-    }
-
-    Ref<MagicBottlePopupController> OpenGrotto() {
-        Tap("BottleTool");
-        RunFor(2);
-        return SceneObject::FindComponent<MagicBottlePopupController>();
-    }
+    MagicBottleTest() { StartAndSkipStory(); }
 
     /// Follows the hand for `seconds` and gives the times at which it jumped back to its start, and the farthest it
     /// went from there.

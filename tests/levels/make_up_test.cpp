@@ -3,6 +3,7 @@
 #include "levels/make_up/magic_bottle_popup_controller.h"
 #include "levels/make_up/makeup_game_view_controller.h"
 #include "levels/make_up/sirelle_body.h"
+#include "levels/make_up_stage.h"
 #include "levels/scaffold/level_hud.h"
 #include "support/engine_test.h"
 #include "tools/drag/collision_trigger_tool.h"
@@ -14,23 +15,8 @@
 namespace pavolia {
 namespace {
 
-class MakeUpTest : public EngineTest {
+class MakeUpTest : public MakeUpStage {
 protected:
-    MakeUpTest() { frameTime = 1.0f / 30; }
-
-    void StartAndSkipStory() {
-        LoadScene("Level1");
-        RunFor(0.3f);
-        Tap("SkipBtn");
-        RunFor(3);
-    }
-
-    Ref<MagicBottlePopupController> OpenGrotto() {
-        Tap("BottleTool");
-        RunFor(2);
-        return SceneObject::FindComponent<MagicBottlePopupController>();
-    }
-
     void Carry(const std::string& tool, const std::string& target, float seconds = 0.6f) {
         Drag(ScreenPoint(tool), ScreenPoint(target), seconds);
     }
