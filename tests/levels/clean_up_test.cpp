@@ -226,9 +226,12 @@ TEST_P(SprayTest, ItWorksFromBesideTheMessWithItsNozzleTowardIt) {
     const int full = mess->maxParticles;
     Carry(param.tool, TipOnto(param.tool, param.target));
     EXPECT_LT(mess->maxParticles, full);
-    const Vec2 nozzle = Get<CollisionTriggerTool>(param.tool)->dragingParticle->Object()->Position();
+    // It sprays while it is on its mess.
+    const auto spray = Get<CollisionTriggerTool>(param.tool)->hoverParticle;
+    EXPECT_TRUE(spray->IsEmitting());
+    const Vec2 nozzle = spray->Object()->Position();
     const Vec2 spot = Find(param.target)->Position();
-    const float aim = glm::radians(Get<CollisionTriggerTool>(param.tool)->dragingParticle->direction);
+    const float aim = glm::radians(spray->direction);
     EXPECT_GT(glm::dot(Vec2(std::cos(aim), std::sin(aim)), glm::normalize(spot - nozzle)), 0.9f)
         << "the spray leaves the nozzle toward the mess";
     Release();

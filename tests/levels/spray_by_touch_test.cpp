@@ -111,25 +111,26 @@ TEST_P(FireByTouch, AFingerOnTheFlamesOrWhereTheHandEndsPutsTheFireOutAndFarAway
     const Reach reach = GetParam().reach;
     const Vec2 finger = FingerFor(reach.finger);
     const auto fire = Get<ParticleSystem>("Fire");
-    const auto foam = Get<CollisionTriggerTool>("Extinguisher")->dragingParticle;
+    const auto foam = Find("Extinguisher")->FindChild("Foam")->GetComponent<ParticleSystem>();
     const Ref<SceneObject> can = Find("Extinguisher")->FindChild("Picture");
     const Rect zuli = Get<Armature>("Zuli")->Bounds();
 
-    Take("Extinguisher", finger);
-    // What it does where it is held counts, not what it met on the way: the foam sprayed on the way has gone.
-    RunFor(0.6f);
+    // Carried out of the bar past Zuli, and held where the child holds it, the foam never falls on her.
     int foamOnZuli = 0;
     int flamesSeen = 0;
     int flamesHidden = 0;
+    bool held = false;
     afterEachFrame = [&] {
         for (const Vec2 speck : foam->ParticlePositions()) foamOnZuli += zuli.Contains(speck);
-        if (!foam->IsEmitting()) return;
+        if (!held || !foam->IsEmitting()) return;
         const Rect drawn = Drawn(*can);
         for (const Vec2 flame : fire->ParticlePositions()) {
             ++flamesSeen;
             flamesHidden += drawn.Contains(flame);
         }
     };
+    Take("Extinguisher", finger);
+    held = true;
     Scrub(finger, 3);
     Release();
     RunFor(1);

@@ -12,6 +12,7 @@
 #include "levels/scaffold/icon_bar.h"
 #include "platform/ads/ads_manager.h"
 #include "tools/drag/collision_trigger_tool.h"
+#include "tools/drag/optional_parts.h"
 #include "tools/drag/ui_tool_complete_check.h"
 #include "tools/masks/mask_tweener.h"
 #include "ui/popups/block_layer.h"
@@ -73,7 +74,7 @@ void CleanupGameViewController::OnExtinguisherHoverTarget(Ref<CollisionTriggerTo
     if (Thin(*fire, kLastFlames)) return;
     tool->StopSounds();
     fire->Stop();
-    tool->dragingParticle->Stop();
+    SetPlaying(tool->dragingParticle, false);
     Page()->ShowSmallBurst(target->Position());
     SendBackDone(tool);
 }
