@@ -188,8 +188,10 @@ TEST_F(CureSequenceTest, TheStitchingSoundsUntilTheWoundIsMendedAndTheNurseSpeak
     RunFor(1);
 
     ExpectSequence(record, {{0, Cue::Sound, "UI/shiny"}}, {stitched}, 1.5 * Frame());
+    // The nurse's praise is called as the stitching ends, not before; it is heard once the patch's praise has ended.
     const auto praised = record.Times(Cue::Sound, "Vo/34");
     ASSERT_EQ(praised.size(), 1u);
+    EXPECT_GE(praised[0], stitched - Frame());
     EXPECT_LT(praised[0] - stitched, 0.5);
 }
 
