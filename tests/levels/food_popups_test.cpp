@@ -169,15 +169,25 @@ TEST_F(FoodPopupsTest, DishesKeepTheirPicturesOnTheTable) {
         ASSERT_TRUE(RunUntil([this] { return !popUp; }));
         EXPECT_THAT(BlockLayer::blocks(), IsEmpty());
     };
+    // Each dish jumps onto the middle of its place, at the size the table shows it.
+    const auto expectLanded = [this](Ref<SceneObject> place, float scale) {
+        RunFor(1.5f);
+        const Ref<SceneObject> dish = place->Child(place->ChildCount() - 1);
+        EXPECT_THAT(dish->LocalPosition(), IsAt(0, 0)) << place->name;
+        EXPECT_NEAR(dish->LocalPosition().z, 0, 1e-3f) << place->name;
+        EXPECT_NEAR(dish->LocalScale().x, scale, 1e-3f) << place->name;
+    };
     Open("MakeSaladPopup");
     Make(kSaladMoves);
     awaitTable();
     EXPECT_EQ(PicturesOf(view->saladParent), Pictures({"bowl_back", "salad_3", "drizzle", "bowl_front"}));
+    expectLanded(view->saladParent, 0.5f);
 
     Open("MakePizzaPopup");
     Make(kPizzaMoves);
     awaitTable();
     EXPECT_EQ(PicturesOf(view->pizzaParent), Pictures({"pizza_raw", "pizza_top_3", "pizza_baked", "pizza_steam"}));
+    expectLanded(view->pizzaParent, 0.8f);
 
     Open("MakeCupcakePopup");
     Make(kCupcakeMoves);
@@ -198,6 +208,7 @@ TEST_F(FoodPopupsTest, DishesKeepTheirPicturesOnTheTable) {
     Tap("CloseButton");
     awaitTable();
     EXPECT_THAT(PicturesOf(view->cupcakeParent), Contains(chosen));
+    expectLanded(view->cupcakeParent, 0.5f);
 }
 
 TEST_F(FoodPopupsTest, TheKnifeCutsElevenTimesThroughTheCucumberAndSixThroughTheTomatoHalfASecondApart) {
