@@ -63,6 +63,22 @@ TEST_F(MagicBottleTest, TheHandGoesFromTheBottleAndThenFromTheSpoonToTheBowlEver
     EXPECT_LT(glm::distance(farthest, kBowl), 15) << farthest.x << ", " << farthest.y;
 }
 
+// A child quick enough to open the grotto while the tool bar is still coming in gets no hand over it.
+class EarlyGrottoTest : public MakeUpStage {};
+
+TEST_F(EarlyGrottoTest, OpenedBeforeTheBarIsInTheGrottoIsNotPointedOver) {
+    LoadScene("Level1");
+    RunFor(0.3f);
+    Tap("SkipBtn");
+    float seconds = 0;
+    for (; !SceneObject::FindComponent<MagicBottlePopupController>() && seconds < 5; seconds += 3 * frameTime) {
+        Tap("BottleTool");
+        Step();
+    }
+    RunFor(4);
+    EXPECT_FALSE(Find("HandTip")->IsActive()) << seconds;
+}
+
 TEST_F(MagicBottleTest, ABottleOpensAfterSevenTenthsOfASecondPoursToItsSoundAndTintsTheWaterAfterTwoAndAHalf) {
     struct Seen {
         double hovered = -1, tinted = -1, settled = -1;
