@@ -2,6 +2,7 @@
 
 #include "engine/animation/particle_system.h"
 #include "engine/graphics/display.h"
+#include "levels/hand_trail.h"
 #include "support/stage_test.h"
 #include "tools/drag/sprite_drag.h"
 #include "tools/paint/render_texture_painter.h"
@@ -190,21 +191,12 @@ TEST_P(OpeningDesignPopupTest, ThePaperStartsBlankWhateverTintItsMaterialCarries
 
 TEST_P(OpeningDesignPopupTest, TheHandShowsHowToPaintFourTimesAndOnlyOnce) {
     const Ref<SceneObject> hand = popup->handTip;
-    ASSERT_TRUE(RunUntil([hand] { return hand->IsActive(); }));
-    const Vec2 start = hand->AnchoredPosition();
-    Vec2 farthest = start;
-    int passes = 1;
-    float seconds = 0;
-    for (Vec2 last = start; hand && seconds < 10; seconds += frameTime) {
-        const Vec2 now = hand->AnchoredPosition();
-        if (glm::distance(now, start) + 10 < glm::distance(last, start)) ++passes;
-        if (glm::distance(now, start) > glm::distance(farthest, start)) farthest = now;
-        last = now;
-        Step();
-    }
-    EXPECT_LT(glm::distance(farthest, start + Vec2(50, 50)), 3) << farthest.x << ", " << farthest.y;
-    EXPECT_EQ(passes, 4);
-    EXPECT_NEAR(seconds, 4 * 0.85f, 2 * frameTime);
+    HandTrail trail{afterEachFrame, hand, HandTrail::Place::Anchored};
+    ASSERT_TRUE(RunUntil([hand] { return !hand; }, 10));
+    const HandTrail::Seen seen = trail.Passes();
+    EXPECT_LT(glm::distance(seen.end, seen.start + Vec3(50, 50, 0)), 3) << seen.end.x << ", " << seen.end.y;
+    EXPECT_EQ(seen.Passes(), 4);
+    EXPECT_NEAR(seen.seconds, 4 * 0.85f, 2 * frameTime);
 
     Choose("StickersTab", "Sticker_1");
     Tap("PensTab");
