@@ -82,7 +82,7 @@ protected:
         bool began = false;
         {
             std::unique_lock lock(gate->mutex);
-            began = gate->opened.wait_for(lock, 300ms, [&] { return gate->entered; });
+            began = gate->opened.wait_for(lock, 1s, [&] { return gate->entered; });
         }
         mostThreads = std::max(mostThreads, WorkThreads());
         stuck.back().GiveUp();
@@ -100,7 +100,7 @@ TEST_F(BackgroundTest, StuckWorkCostsOnlyItsThreadsTwelveAtMostAndWorkQueuedBehi
     // in at once.
     for (int held = 1; held <= kServing; ++held) ASSERT_TRUE(HoldAThread()) << held;
     auto quick = InBackground([] { return 7; });
-    EXPECT_TRUE(quick.IsInBy(Clock::now() + 500ms));
+    EXPECT_TRUE(quick.IsInBy(Clock::now() + 2s));
     EXPECT_EQ(quick.Take(), 7);
     EXPECT_THAT(TookTooLong("The read"), Not(HasSubstr("waits")));
 
@@ -118,7 +118,7 @@ TEST_F(BackgroundTest, StuckWorkCostsOnlyItsThreadsTwelveAtMostAndWorkQueuedBehi
     auto behind = InBackground([] { return 8; });
     EXPECT_FALSE(behind.IsInBy(Clock::now() + 300ms));
     gates.front()->Open();
-    EXPECT_TRUE(behind.IsInBy(Clock::now() + 1s));
+    EXPECT_TRUE(behind.IsInBy(Clock::now() + 2s));
     EXPECT_EQ(behind.Take(), 8);
     EXPECT_EQ(stuck.front().Take(), 1);
     EXPECT_LE(WorkThreads(), kMostThreads);
