@@ -124,6 +124,20 @@ TEST_F(BackgroundTest, StuckWorkCostsOnlyItsThreadsTwelveAtMostAndWorkQueuedBehi
     EXPECT_LE(WorkThreads(), kMostThreads);
 }
 
+TEST_F(BackgroundTest, AJobStillWaitingForAThreadAtItsDeadlineIsDroppedAndSettledWithNothing) {
+    options.workSeconds = 2;
+    Restart();
+    for (int held = 1; held <= kMostThreads; ++held) ASSERT_TRUE(HoldAThread()) << held;
+    auto late = InBackground([] { return 9; });
+    std::this_thread::sleep_until(Clock::now() + std::chrono::duration<float>(options.workSeconds));
+    gates.front()->Open();
+    const auto until = Clock::now() + 2s;
+    while (!late.WasDropped() && Clock::now() < until) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(late.WasDropped());
+    EXPECT_TRUE(late.IsSettled());
+    EXPECT_EQ(late.Take(), std::nullopt);
+}
+
 TEST_F(BackgroundTest, APictureWhoseReadOnlyWaitedForAThreadIsReadByTheNextLoad) {
     for (const auto& [name, color] : {std::pair{"red", Color{1, 0, 0, 1}}, std::pair{"green", Color{0, 1, 0, 1}},
                                       std::pair{"blue", Color{0, 0, 1, 1}}}) {

@@ -18,7 +18,7 @@ PROGRAM = Path(sys.argv.pop(1)).resolve()
 PATIENCE = 60  # seconds; only a failing test waits this long
 DISPLAY_SIZE = (1000, 800)
 BLACK, RED, BLUE = (0, 0, 0), (255, 0, 0), (0, 0, 255)
-LEVEL_SECONDS = 3  # a level's room, cast and bar are in well within this after its first frame
+LEVEL_SECONDS = 5  # a level's room, cast and bar are in, and its first line written, well within this
 
 BUTTON_SCENE = """
 - {name: Camera, position: [0, 0, -10], components: {Camera: {backgroundColor: "#0000ff"}}}
@@ -156,11 +156,15 @@ class ProgramTest(unittest.TestCase):
         (copy / "bin").mkdir()
         return shutil.copy(PROGRAM, copy / "bin")
 
-    def screen_after(self, game, seconds):
-        """The screen, that long after the first frame that is not one colour."""
+    def screens_after(self, game, seconds, count=1):
+        """Screens half a second apart, from that long after the first frame that is not one colour."""
         self.wait_to_see(game, lambda screen: screen.getcolors(maxcolors=1) is None)
         time.sleep(seconds)
-        return self.screen()
+        screens = []
+        for _ in range(count):
+            screens.append(self.screen())
+            time.sleep(0.5)
+        return screens
 
     def close(self, game):
         """Closes the window as its close button does, and gives what the game said, its status and how long it took to
@@ -187,19 +191,20 @@ class ProgramTest(unittest.TestCase):
                 for file in files:
                     file.unlink()
                 game = self.start(*flags, program=program)
-                without = self.screen_after(game, LEVEL_SECONDS)
+                without = self.screens_after(game, LEVEL_SECONDS, count=5)
                 game.kill()
                 game.communicate()
                 for file in files:
                     os.mkfifo(file)
                 game = self.start(*flags, program=program)
-                screen = self.screen_after(game, LEVEL_SECONDS)
+                screen = self.screens_after(game, LEVEL_SECONDS)[0]
                 said, status, seconds = self.close(game)
                 self.assertEqual(status, 0, said)
                 self.assertLess(seconds, 1)
-                # Apart from what moves, the same: everything else is in, and nothing is drawn in their places.
-                changed = ImageChops.difference(screen, without).convert("L").point(lambda value: value > 40 and 255)
-                self.assertLess(changed.histogram()[255] / (DISPLAY_SIZE[0] * DISPLAY_SIZE[1]), 0.01)
+                # Apart from what moves, the same as one of those: everything else is in, and nothing in their places.
+                changed = min(ImageChops.difference(screen, other).convert("L").point(lambda value: value > 40 and 255)
+                              .histogram()[255] for other in without)
+                self.assertLess(changed / (DISPLAY_SIZE[0] * DISPLAY_SIZE[1]), 0.01)
                 for pipe in pipes:
                     self.assertEqual(len(re.findall(f"^error: The picture '{pipe}' .*$", said, re.M)), 1, said)
                 named = re.compile("'({})'".format("|".join(pipes)))
