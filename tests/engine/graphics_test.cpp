@@ -1,10 +1,4 @@
 // Drawing, tested on pixels read back from the real renderer.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <thread>
-
 #include "engine/assets/content.h"
 #include "engine/graphics/background_load.h"
 #include "engine/graphics/camera.h"
@@ -13,6 +7,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/system/window.h"
 #include "support/engine_test.h"
+#include "support/stuck_reads.h"
 
 namespace pavolia {
 
@@ -136,26 +131,10 @@ TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReadsEachOnceReportsEachBadOne
     const Shared<Texture> held = Resources::Load<Texture>("Test/white");
     const auto png = Flag().EncodePng();
     AddFile("pictures/Test/torn.png", {png.begin(), png.begin() + png.size() / 2});
-    const std::string folder = *Content::Find("pictures/Test");
-    // Nobody writes to this pipe, so its reader waits until somebody does.
-    const std::string stuck = folder + "/stuck.png";
-    ASSERT_EQ(mkfifo(stuck.c_str(), 0600), 0);
-    // This one gives its picture to its first reader only: a second read never ends.
-    const std::string once = folder + "/once.png";
-    ASSERT_EQ(mkfifo(once.c_str(), 0600), 0);
-    const std::jthread feeder([once, blue = Bitmap(50, 50, kBlue).EncodePng()](const std::stop_token& stop) {
-        int pipe = -1;
-        while (!stop.stop_requested() && (pipe = open(once.c_str(), O_WRONLY | O_NONBLOCK)) < 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (pipe < 0) return;
-        fcntl(pipe, F_SETFL, 0);
-        for (std::size_t sent = 0; sent < blue.size();) {
-            const ssize_t count = write(pipe, blue.data() + sent, blue.size() - sent);
-            if (count <= 0) break;
-            sent += static_cast<std::size_t>(count);
-        }
-        close(pipe);
-    });
+    AddPicture("Test/stuck", Bitmap(50, 50, kRed));
+    AddPicture("Test/once", Bitmap(50, 50, kBlue));
+    // The first is never read to its end, and the second only the first time.
+    const StuckReads reads({"stuck.png"}, {"once.png"});
 
     const auto sprite = [](const std::string& picture, const std::string& position) {
         return "{name: " + picture.substr(picture.find('/') + 1) + ", position: [" + position +
@@ -184,8 +163,6 @@ TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReadsEachOnceReportsEachBadOne
                                           HasSubstr("The picture 'Test/stuck' is left out: reading it has not ended"),
                                           HasSubstr("no Sprite 'Test/stuck'"), HasSubstr("no Sprite 'Test/stuck'")));
     EXPECT_TRUE(Logged("There is no picture 'Test/absent'"));
-    // Lets the readers go, with nothing read.
-    for (const std::string& pipe : {stuck, once}) close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
 }
 
 TEST_F(GraphicsTest, OrderIsSortingLayerThenOrderThenDepthThenAge) {

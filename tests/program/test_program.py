@@ -2,6 +2,7 @@
 
 import os
 import shutil
+import stat
 import struct
 import subprocess
 import sys
@@ -30,8 +31,8 @@ BUTTON_SCENE = """
         Button: {onClick: [{target: ., call: Destroy}]}
 """
 
-# Both pictures are named pipes that nobody writes to, so reading them never ends: one that the build names, and one
-# that is loaded after it.
+# Both pictures are named pipes that nobody writes to, so a read of them would never end: one that the build names,
+# and one that is loaded after it.
 STUCK_SCENE = """
 - {name: Camera, position: [0, 0, -10], components: {Camera: {backgroundColor: "#0000ff"}}}
 - {name: Built, components: {SpriteRenderer: {sprite: Test/stuck}}}
@@ -54,9 +55,11 @@ class ProgramTest(unittest.TestCase):
         return process
 
     def open_display(self):
+        """A new display, whose screen starts blank."""
+        self.screen_folder = Path(tempfile.mkdtemp(dir=self.folder))
         screen = "{}x{}x24".format(*DISPLAY_SIZE)
-        server = self.spawn("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", screen, "-fbdir", self.folder,
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        server = self.spawn("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", screen, "-fbdir",
+                            self.screen_folder, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
 
     def start(self, *flags, program=PROGRAM):
@@ -74,7 +77,7 @@ class ProgramTest(unittest.TestCase):
     def wait_to_see(self, game, condition):
         deadline = time.monotonic() + PATIENCE
         while game.poll() is None and time.monotonic() < deadline:
-            dump = (self.folder / "Xvfb_screen0").read_bytes()  # in the X window dump format
+            dump = (self.screen_folder / "Xvfb_screen0").read_bytes()  # in the X window dump format
             header = struct.unpack(">25I", dump[:100])
             pixels = dump[header[0] + header[19] * 12:]
             if condition(Image.frombytes("RGB", DISPLAY_SIZE, pixels, "raw", "BGRX")):
@@ -106,7 +109,7 @@ class ProgramTest(unittest.TestCase):
         self.wait_to_see(game, lambda screen: screen.getpixel(button) == BLUE)
         self.assert_closes_quietly(game)
 
-    def test_a_build_goes_on_without_a_picture_whose_read_never_ends_and_a_quit_then_ends_the_game(self):
+    def test_a_build_goes_on_without_a_picture_that_a_pipe_stands_in_for_and_a_quit_then_ends_the_game(self):
         self.open_display()
         program = self.program_with_scene(STUCK_SCENE)
         for folder in "content/streaming", "content/pictures/Test":
@@ -117,8 +120,43 @@ class ProgramTest(unittest.TestCase):
         self.wait_to_see(game, lambda screen: screen.getpixel((500, 400)) == BLUE)
         # Well within the time after which the game gives up on a read, so that it cannot have waited for that.
         self.assert_closes_quietly(game, patience=5, said=(
-            "error: The picture 'Test/stuck' is left out: reading it has not ended\n"
-            "error: scenes/Only.yaml:3: no Sprite 'Test/stuck'\n"))
+            f"error: The picture 'Test/stuck' is refused: {self.folder}/content/pictures/Test/stuck.png is not a file\n"
+            "error: scenes/Only.yaml:3: no Sprite 'Test/stuck'\n"
+            f"error: {self.folder}/content/streaming/stuck.png is not a file\n"))
+
+    def test_the_game_starts_at_once_without_a_file_that_a_pipe_stands_in_for(self):
+        # The game's own content, beside a copy of the program; each file, in turn, becomes a pipe that nobody writes
+        # to, so that a read of it would never end.
+        shutil.copytree(PROGRAM.parents[1] / "content", self.folder / "content", copy_function=os.symlink)
+        (self.folder / "bin").mkdir()
+        program = shutil.copy(PROGRAM, self.folder / "bin")
+        (self.folder / "data").mkdir()
+        for scene, place in [("MapPage", "content/sounds/Music/Map.ogg"),
+                             ("StoryPage", "content/texts/Dialogue/StoryPage/Page1.csv"), ("Launch", "data/settings.txt"),
+                             ("Launch", "content/spoken.yaml"), ("HomePage", "content/pictures/HomePage/bg.yaml")]:
+            with self.subTest(place):
+                path = self.folder / place
+                kept = path.exists() and os.readlink(path)
+                path.unlink(missing_ok=True)
+                os.mkfifo(path)
+                self.open_display()
+                started = time.monotonic()
+                game = self.start("--scene", scene, program=program)
+                self.wait_to_see(game, lambda screen: screen.getcolors(maxcolors=16) is None)
+                shown = time.monotonic() - started
+                print(f"{place}: the first page shows after {shown:.2f} s", file=sys.stderr)
+                self.assertLess(shown, 3)
+                game.terminate()
+                said = game.communicate(timeout=5)[0]
+                self.assertEqual(game.returncode, 0, said)
+                self.assertEqual(said.count("is not a file"), 1, said)
+                self.assertIn(f"{path} is not a file", said)
+                self.assertNotIn("damaged", said)
+                self.assertTrue(stat.S_ISFIFO(path.stat().st_mode))
+                self.assertEqual(sorted(path.parent.glob(path.name + "?*")), [])
+                path.unlink()
+                if kept:
+                    os.symlink(kept, path)
 
     def test_bad_input_ends_it_with_a_message(self):
         self.assert_refuses(self.start(), "no display")
