@@ -55,21 +55,10 @@ TEST_F(SettingsTest, EachDamagedFileIsSetAsideAndTheDefaultsApply) {
     }
 }
 
-TEST_F(SettingsTest, WhatIsNotAPlainFileIsRefusedAtOnce) {
-    const std::string pipe = options.dataDir + "/pipe", folder = options.dataDir + "/folder";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    ASSERT_TRUE(std::filesystem::create_directory(folder));
-    // Nobody writes to the pipe, and the device never ends.
-    for (const std::string& path : {pipe, folder, std::string("/dev/zero")}) {
-        const FileRead read = ReadFile(path);
-        EXPECT_EQ(read.error, path + " is not a file");
-        EXPECT_EQ(read.bytes, "");
-    }
-}
-
 TEST_F(SettingsTest, AFileThatCannotBeReadIsNotSetAsideNorSavedOver) {
     const auto makePipe = [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; };
     const auto makeFolder = [](const std::string& path) { return std::filesystem::create_directory(path); };
+    std::filesystem::create_directories(options.dataDir);
     using Make = std::function<bool(const std::string&)>;
     for (const Make& make : {Make(makePipe), Make(makeFolder)}) {
         std::filesystem::remove_all(path);

@@ -1,5 +1,6 @@
 """Starts the real program on a virtual display. Usage: test_program.py PATH_TO_PAVOLIA"""
 
+import ctypes
 import os
 import shutil
 import stat
@@ -38,6 +39,30 @@ STUCK_SCENE = """
 - {name: Built, components: {SpriteRenderer: {sprite: Test/stuck}}}
 - {name: Picture, components: {SpriteRenderer: {}, DynamicAsset: {autoLoad: true, url: stuck.png}}}
 """
+
+
+def ask_to_close(display_name, window):
+    """Sends `window` the close request that a window manager sends when its close button is pressed."""
+    x = ctypes.CDLL("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("rest", ctypes.c_long * 12)]
+
+    display = x.XOpenDisplay(display_name.encode())
+    assert display, "no display " + display_name
+    message = ClientMessage(type=33, window=window, format=32)  # 33: a client message
+    message.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x.XSendEvent(display, window, 0, 0, ctypes.byref(message))
+    x.XCloseDisplay(display)  # which sends it
 
 
 class ProgramTest(unittest.TestCase):
@@ -89,6 +114,14 @@ class ProgramTest(unittest.TestCase):
     def assert_closes_quietly(self, game, patience=PATIENCE, said=""):
         game.terminate()
         self.assertEqual((game.communicate(timeout=patience)[0], game.returncode), (said, 0))
+
+    def close_window(self, game):
+        """Presses the close button of the game's window, and gives what the game said."""
+        windows = subprocess.run(["xdotool", "search", "--pid", str(game.pid)], env=self.env, check=True, text=True,
+                                 stdout=subprocess.PIPE).stdout.split()
+        for window in windows:
+            ask_to_close(self.env["DISPLAY"], int(window))
+        return game.communicate(timeout=PATIENCE)[0]
 
     def assert_refuses(self, game, message):
         self.assertIn(message, game.communicate(timeout=PATIENCE)[0])
@@ -146,8 +179,10 @@ class ProgramTest(unittest.TestCase):
                 shown = time.monotonic() - started
                 print(f"{place}: the first page shows after {shown:.2f} s", file=sys.stderr)
                 self.assertLess(shown, 3)
-                game.terminate()
-                said = game.communicate(timeout=5)[0]
+                closed = time.monotonic()
+                said = self.close_window(game)
+                print(f"{place}: the game ends {time.monotonic() - closed:.2f} s after its window is closed",
+                      file=sys.stderr)
                 self.assertEqual(game.returncode, 0, said)
                 self.assertEqual(said.count("is not a file"), 1, said)
                 self.assertIn(f"{path} is not a file", said)
