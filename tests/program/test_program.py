@@ -115,6 +115,14 @@ class ProgramTest(unittest.TestCase):
         game.terminate()
         self.assertEqual((game.communicate(timeout=patience)[0], game.returncode), (said, 0))
 
+    def first_page(self, scene, program):
+        """Starts the game on a new display, and gives how long it took to show the scene, and the game."""
+        self.open_display()
+        started = time.monotonic()
+        game = self.start("--scene", scene, program=program)
+        self.wait_to_see(game, lambda screen: screen.getcolors(maxcolors=16) is None)
+        return time.monotonic() - started, game
+
     def close_window(self, game):
         """Presses the close button of the game's window, and gives what the game said."""
         windows = subprocess.run(["xdotool", "search", "--pid", str(game.pid)], env=self.env, check=True, text=True,
@@ -168,17 +176,19 @@ class ProgramTest(unittest.TestCase):
                              ("StoryPage", "content/texts/Dialogue/StoryPage/Page1.csv"), ("Launch", "data/settings.txt"),
                              ("Launch", "content/spoken.yaml"), ("HomePage", "content/pictures/HomePage/bg.yaml")]:
             with self.subTest(place):
+                # How long the page takes without the pipe, on this machine as busy as it is now: a build with
+                # sanitizers on a loaded machine may take longer than 3 s for any page.
+                usual, game = self.first_page(scene, program)
+                game.kill()
+                game.communicate()
                 path = self.folder / place
                 kept = path.exists() and os.readlink(path)
                 path.unlink(missing_ok=True)
                 os.mkfifo(path)
-                self.open_display()
-                started = time.monotonic()
-                game = self.start("--scene", scene, program=program)
-                self.wait_to_see(game, lambda screen: screen.getcolors(maxcolors=16) is None)
-                shown = time.monotonic() - started
-                print(f"{place}: the first page shows after {shown:.2f} s", file=sys.stderr)
-                self.assertLess(shown, 3)
+                shown, game = self.first_page(scene, program)
+                print(f"{place}: the first page shows after {shown:.2f} s, and {usual:.2f} s without the pipe",
+                      file=sys.stderr)
+                self.assertLess(shown - usual, 3)
                 closed = time.monotonic()
                 said = self.close_window(game)
                 print(f"{place}: the game ends {time.monotonic() - closed:.2f} s after its window is closed",
