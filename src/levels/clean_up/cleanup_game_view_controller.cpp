@@ -32,6 +32,19 @@ bool Thin(ParticleSystem& particles, int fewest) {
     return true;
 }
 
+/// Sends a jet from where it is to land on `goal`, slowed by its own drag: held beside the fire or set on it, the foam
+/// falls on the fire and nowhere else.
+void AimAt(ParticleSystem& jet, Vec2 goal) {
+    constexpr float kPaceSpread = 0.05f;
+    const Vec2 way = goal - Vec2(jet.Object()->Position());
+    if (way == Vec2(0)) return;
+    jet.direction = glm::degrees(std::atan2(way.y, way.x)) - jet.Object()->Rotation();
+    const float life = Lerp(jet.lifetime.min, jet.lifetime.max, 0.5f);
+    const float reachPerPace = jet.drag > 0 ? (1 - std::exp(-jet.drag * life)) / jet.drag : life;
+    const float pace = glm::length(way) / reachPerPace;
+    jet.speed = {pace * (1 - kPaceSpread), pace * (1 + kPaceSpread)};
+}
+
 }  // namespace
 
 PAVOLIA_COMPONENT(CleanupGameViewController);
@@ -71,6 +84,7 @@ void CleanupGameViewController::OnExtinguisherHoverTarget(Ref<CollisionTriggerTo
     constexpr int kLastFlames = 10;
     const Ref<SceneObject> target = tool->currentCollider()->Object();
     const auto fire = target->Parent()->GetComponent<ParticleSystem>();
+    if (tool->hoverParticle) AimAt(*tool->hoverParticle, Vec2(target->Position()));
     if (Thin(*fire, kLastFlames)) return;
     tool->StopSounds();
     fire->Stop();
@@ -118,8 +132,10 @@ void CleanupGameViewController::ShowFragranceToolDrag(float delay) {
     // Any tool may come next, so the hand that shows the new one goes at the child's next touch, whatever it is for,
     // rather than gliding on while another tool is at work.
     After(delay, [this] {
+        // The spot stands by the right edge of the screen: the hand ends on its near side, and so stays in sight.
+        constexpr float kNearSide = 0.7f;
         const auto drag = fragranceTool->GetComponent<UIDrag>();
-        HudAs()->Remind(LevelHud::HandPath::Carrying(*drag, fragranceTarget->Position()));
+        HudAs()->Remind(LevelHud::HandPath::Carrying(*drag, fragranceTarget->Position() - Vec3(kNearSide, 0, 0)));
     });
 }
 
