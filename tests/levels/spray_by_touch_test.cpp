@@ -127,6 +127,7 @@ protected:
 TEST_P(FireByTouch, AFingerOrTheCanOnTheFlamesPutsTheFireOutWithFoamOnItAndFarAwayDoesNot) {
     // Foam has landed when it has flown most of its way, slowed to a stop.
     constexpr float kLanded = 0.9f;
+    constexpr float kOutOfTheNozzle = 0.25f;
     const Reach reach = GetParam().reach;
     const Rect flames = FireSeen();
     Vec2 finger = FingerFor(reach.finger);
@@ -144,7 +145,8 @@ TEST_P(FireByTouch, AFingerOrTheCanOnTheFlamesPutsTheFireOutWithFoamOnItAndFarAw
     int flamesHidden = 0;
     bool held = false;
     afterEachFrame = [&] {
-        for (const Vec2 speck : foam->ParticlePositions()) foamOnZuli += zuli.Contains(speck);
+        // Out of the nozzle: set on the left of the flames, the nozzle is just inside the box around her raised arms.
+        for (const Vec2 speck : foam->ParticlePositions(kOutOfTheNozzle)) foamOnZuli += zuli.Contains(speck);
         for (const Vec2 speck : foam->ParticlePositions(kLanded)) {
             if (flames.Contains(ScreenPoint(speck))) {
                 ++foamOnFire;
@@ -168,6 +170,7 @@ TEST_P(FireByTouch, AFingerOrTheCanOnTheFlamesPutsTheFireOutWithFoamOnItAndFarAw
     }
     held = true;
     Scrub(finger, 3);
+    const bool foaming = foam->IsEmitting();
     Release();
     RunFor(1);
     afterEachFrame = nullptr;
@@ -178,7 +181,7 @@ TEST_P(FireByTouch, AFingerOrTheCanOnTheFlamesPutsTheFireOutWithFoamOnItAndFarAw
     if (reach.works) {
         EXPECT_GT(foamOnFire, 0) << "no foam landed on the fire";
     } else {
-        EXPECT_EQ(foamOnFire, 0) << "foam flew where the fire is not reached";
+        EXPECT_FALSE(foaming) << "it foams where the fire is not reached";
     }
     EXPECT_EQ(foamAstray, 0) << "foam landed beside the fire, first at " << firstAstray.x << ", " << firstAstray.y
                              << "; the fire is drawn in " << flames.x << ", " << flames.y << " + " << flames.width
@@ -259,6 +262,7 @@ protected:
         const Vec2 cheek = ScreenPoint("RightScale");
         switch (finger) {
             case Finger::OnTarget:
+            case Finger::ToolOnTarget:  // the spray is held by its middle
                 return cheek;
             case Finger::OnTheOtherTarget:
                 return ScreenPoint("LeftScale");

@@ -84,13 +84,22 @@ void CleanupGameViewController::OnExtinguisherHoverTarget(Ref<CollisionTriggerTo
     constexpr int kLastFlames = 10;
     const Ref<SceneObject> target = tool->currentCollider()->Object();
     const auto fire = target->Parent()->GetComponent<ParticleSystem>();
-    if (tool->hoverParticle) AimAt(*tool->hoverParticle, Vec2(target->Position()));
+    extinguisher_ = tool;
     if (Thin(*fire, kLastFlames)) return;
     tool->StopSounds();
     fire->Stop();
     SetPlaying(tool->dragingParticle, false);
     Page()->ShowSmallBurst(target->Position());
     SendBackDone(tool);
+}
+
+void CleanupGameViewController::LateTick() {
+    // Aimed in each frame after the can has moved and before the foam comes out, so that foam sprayed while the can
+    // is carried past the fire lands on it too.
+    if (!extinguisher_ || !extinguisher_->hoverParticle || !extinguisher_->currentCollider()) return;
+    if (extinguisher_->hoverParticle->IsEmitting()) {
+        AimAt(*extinguisher_->hoverParticle, Vec2(extinguisher_->currentCollider()->Object()->Position()));
+    }
 }
 
 void CleanupGameViewController::OnTowelHoverTarget(Ref<CollisionTriggerTool> tool) {
@@ -133,7 +142,7 @@ void CleanupGameViewController::ShowFragranceToolDrag(float delay) {
     // rather than gliding on while another tool is at work.
     After(delay, [this] {
         // The spot stands by the right edge of the screen: the hand ends on its near side, and so stays in sight.
-        constexpr float kNearSide = 0.7f;
+        constexpr float kNearSide = 0.8f;
         const auto drag = fragranceTool->GetComponent<UIDrag>();
         HudAs()->Remind(LevelHud::HandPath::Carrying(*drag, fragranceTarget->Position() - Vec3(kNearSide, 0, 0)));
     });
