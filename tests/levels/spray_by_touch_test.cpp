@@ -139,6 +139,8 @@ TEST_P(FireByTouch, AFingerOrTheCanOnTheFlamesPutsTheFireOutWithFoamOnItAndFarAw
     // Carried out of the bar past Zuli, and held where the child holds it, the foam never falls on her.
     int foamOnZuli = 0;
     int foamOnFire = 0;
+    int framesFoaming = 0;
+    int foamInSight = 0;
     int foamAstray = 0;
     Vec2 firstAstray{0};
     int flamesSeen = 0;
@@ -155,6 +157,8 @@ TEST_P(FireByTouch, AFingerOrTheCanOnTheFlamesPutsTheFireOutWithFoamOnItAndFarAw
             }
         }
         if (!held || !foam->IsEmitting()) return;
+        ++framesFoaming;
+        for (const Vec2 speck : foam->ParticlePositions()) foamInSight += flames.Contains(ScreenPoint(speck));
         const Rect drawn = Drawn(*can);
         for (const Vec2 flame : fire->ParticlePositions()) {
             ++flamesSeen;
@@ -180,6 +184,8 @@ TEST_P(FireByTouch, AFingerOrTheCanOnTheFlamesPutsTheFireOutWithFoamOnItAndFarAw
     EXPECT_EQ(foamOnZuli, 0) << "foam flew onto Zuli";
     if (reach.works) {
         EXPECT_GT(foamOnFire, 0) << "no foam landed on the fire";
+        // A child sees the foam pile on the fire, not a flash.
+        EXPECT_GE(foamInSight, 3 * framesFoaming) << "puffs on the fire over " << framesFoaming << " frames";
     } else {
         EXPECT_FALSE(foaming) << "it foams where the fire is not reached";
     }
