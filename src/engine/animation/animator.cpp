@@ -3,9 +3,18 @@
 #include "engine/scene/field_error.h"
 #include "engine/scene/roster.h"
 #include "engine/scene/type.h"
+#include "engine/system/clock.h"
 #include "engine/system/global.h"
 
 namespace pavolia {
+namespace {
+
+/// The frame whose step the animators have taken last.
+struct Stepped {
+    std::int64_t frame = -1;
+};
+
+}  // namespace
 
 PAVOLIA_COMPONENT(Animator);
 
@@ -18,6 +27,7 @@ void Animator::Describe(Type<Animator>& type) {
 }
 
 void Animator::AdvanceAll(float seconds) {
+    Global<Stepped>().frame = Time::Frame();
     Global<Roster<Animator>>().ForEachRunning(
         [=](Animator& animator) { animator.Run([&] { animator.Advance(seconds); }); });
 }
@@ -30,7 +40,7 @@ void Animator::CrossFade(const std::string& name, float seconds) {
     // A pose that nobody has seen is not worth easing out of: the first frame that shows the object shows the state.
     StartFade(shown_ ? seconds : 0);
     // Asked for after this frame's step, the state would otherwise be drawn a frame late.
-    if (IsRunning()) Pose();
+    if (IsRunning() && Global<Stepped>().frame == Time::Frame()) Pose();
 }
 
 void Animator::WhenEnded(Ref<Tracked> owner, std::function<void()> callback) {
