@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "engine/assets/content.h"
@@ -17,14 +18,17 @@ namespace pavolia {
 class StuckReads {
 public:
     /// Every read of a file named in `stuck` waits until this ends; a file named in `once` is read the first time,
-    /// and every later read of it waits.
-    explicit StuckReads(std::set<std::string> stuck, std::set<std::string> once = {})
+    /// and every later read of it waits. A read of a file named in `broken` fails as no file's bytes can make it, as
+    /// a disk that goes away under it would.
+    explicit StuckReads(std::set<std::string> stuck, std::set<std::string> once = {}, std::set<std::string> broken = {})
         : state_(std::make_shared<State>()) {
         state_->stuck = std::move(stuck);
         state_->once = std::move(once);
+        state_->broken = std::move(broken);
         detail::SetReadHold([state = state_](const std::string& fullPath) {
             const std::string name = std::filesystem::path(fullPath).filename();
             std::unique_lock lock(state->mutex);
+            if (state->broken.contains(name)) throw std::runtime_error("the disk went away");
             const bool holds = state->stuck.contains(name) || (state->once.contains(name) && state->reads[name]++ > 0);
             state->released.wait(lock, [&] { return !holds || state->free; });
         });
@@ -47,7 +51,7 @@ private:
     struct State {
         std::mutex mutex;
         std::condition_variable released;
-        std::set<std::string> stuck, once;
+        std::set<std::string> stuck, once, broken;
         std::map<std::string, int> reads;
         bool free = false;
     };
