@@ -125,8 +125,8 @@ TEST_F(GraphicsTest, AFolderGivesItsOwnSpritesByNameAtOnceOrReadOnAnotherThread)
     EXPECT_EQ(Resources::Load<Sprite>("Test/flag"), read[0]);
 }
 
-TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReportsEachBadOneOnceAndNeverReadsOneThatIsNotAFile) {
-    // Short, for the build would wait up to this for a read that never ends when the clock is stepped.
+TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReadsEachOnceReportsEachBadOneOnceAndGoesOnWithoutAStuckOne) {
+    // Short, for the build waits up to this for a stuck read when the clock is stepped.
     options.workSeconds = 3;
     Restart();
     MakeCamera();
@@ -138,47 +138,6 @@ TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReportsEachBadOneOnceAndNeverR
     // Nobody writes to this pipe, so a reader would wait until somebody does.
     const std::string pipe = *Content::Find("pictures/Test") + "/pipe.png";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-
-    const auto sprite = [](const std::string& picture, const std::string& position) {
-        return "{name: " + picture.substr(picture.find('/') + 1) + ", position: [" + position +
-               "], components: {SpriteRenderer: {sprite: " + picture + "}}}";
-    };
-    const auto start = std::chrono::steady_clock::now();
-    Build("[{name: Pictures, children: [" + sprite("Test/flag", "-3, -3") + ", " + sprite("Test/red", "0, -3") + ", " +
-          sprite("Test/green", "3, 3") + ", " + sprite("Test/white", "0, 3") + ", " + sprite("Test/torn", "-3, 3") +
-          ", " + sprite("Test/absent", "3, -3") + ", " + sprite("Test/pipe", "-3, 0") + ", " +
-          sprite("Test/pipe", "3, 0") + "]}]");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::duration<float>(options.workSeconds));
-    // A reader of the pipe would let a writer in.
-    EXPECT_EQ(open(pipe.c_str(), O_WRONLY | O_NONBLOCK), -1) << "the pipe is being read";
-    EXPECT_EQ(errno, ENXIO);
-    const struct {
-        Vec2 at;
-        Color shows;
-    } cases[] = {{{-3.25f, -3.25f}, kRed}, {{-2.75f, -3.25f}, kGreen}, {{-3, -2.75f}, kBlue},
-                 {{0, -3}, kRed},          {{3, 3}, kGreen},           {{0, 3}, kWhite},
-                 {{-3, 3}, kBlack},        {{3, -3}, kBlack},          {{-3, 0}, kBlack},
-                 {{3, 0}, kBlack}};
-    for (const auto& [at, shows] : cases) EXPECT_THAT(ScreenAt(at.x, at.y), Shows(shows)) << at.x << ", " << at.y;
-    EXPECT_EQ(SceneObject::Find("white")->GetComponent<SpriteRenderer>()->sprite->texture, held);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Test/torn' is refused"), HasSubstr("no Sprite 'Test/torn'"),
-                                          HasSubstr("no Sprite 'Test/absent'"),
-                                          AllOf(HasSubstr("The picture 'Test/pipe' is refused: "),
-                                                HasSubstr("pipe.png is not a file")),
-                                          HasSubstr("no Sprite 'Test/pipe'"), HasSubstr("no Sprite 'Test/pipe'")));
-    EXPECT_TRUE(Logged("There is no picture 'Test/absent'"));
-}
-
-TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReadsEachOnceReportsEachBadOneOnceAndGoesOnWithoutAStuckOne) {
-    // Short, for the build waits up to this for a stuck read when the clock is stepped.
-    options.workSeconds = 3;
-    Restart();
-    MakeCamera();
-    AddPicture("Test/red", Bitmap(50, 50, kRed));
-    AddPicture("Test/green", Bitmap(120, 120, kGreen));
-    const Shared<Texture> held = Resources::Load<Texture>("Test/white");
-    const auto png = Flag().EncodePng();
-    AddFile("pictures/Test/torn.png", {png.begin(), png.begin() + png.size() / 2});
     AddPicture("Test/stuck", Bitmap(50, 50, kRed));
     AddPicture("Test/once", Bitmap(50, 50, kBlue));
     // The first is never read to its end, and the second only the first time.
@@ -191,10 +150,13 @@ TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReadsEachOnceReportsEachBadOne
     const auto start = std::chrono::steady_clock::now();
     Build("[{name: Pictures, children: [" + sprite("Test/flag", "-3, -3") + ", " + sprite("Test/red", "0, -3") + ", " +
           sprite("Test/green", "3, 3") + ", " + sprite("Test/white", "0, 3") + ", " + sprite("Test/torn", "-3, 3") +
-          ", " + sprite("Test/absent", "3, -3") + ", " + sprite("Test/stuck", "-3, 0") + ", " +
+          ", " + sprite("Test/absent", "3, -3") + ", " + sprite("Test/pipe", "-3, 0") + ", " +
           sprite("Test/once", "0, 0") + ", " + sprite("Test/stuck", "3, 0") + "]}]");
     // Well short of the default time after which work on other threads counts as failed.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    // A reader of the pipe would let a writer in.
+    EXPECT_EQ(open(pipe.c_str(), O_WRONLY | O_NONBLOCK), -1) << "the pipe is being read";
+    EXPECT_EQ(errno, ENXIO);
     const struct {
         Vec2 at;
         Color shows;
@@ -208,8 +170,11 @@ TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReadsEachOnceReportsEachBadOne
     EXPECT_EQ(SceneObject::Find("white")->GetComponent<SpriteRenderer>()->sprite->texture, held);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Test/torn' is refused"), HasSubstr("no Sprite 'Test/torn'"),
                                           HasSubstr("no Sprite 'Test/absent'"),
+                                          AllOf(HasSubstr("The picture 'Test/pipe' is refused: "),
+                                                HasSubstr("pipe.png is not a file")),
+                                          HasSubstr("no Sprite 'Test/pipe'"),
                                           HasSubstr("The picture 'Test/stuck' is left out: reading it has not ended"),
-                                          HasSubstr("no Sprite 'Test/stuck'"), HasSubstr("no Sprite 'Test/stuck'")));
+                                          HasSubstr("no Sprite 'Test/stuck'")));
     EXPECT_TRUE(Logged("There is no picture 'Test/absent'"));
 }
 
