@@ -343,7 +343,7 @@ TEST_F(AdsTest, ANetworkEventThatIsNeverAnsweredIsGivenUpAndShowsNothing) {
     };
     EXPECT_TRUE(Ads().ShowAds(kCrossPromo));
     Step(kReportFrames);
-    EXPECT_EQ(TextOn("FullScreenAd"), "");
+    EXPECT_EQ(TextOn("SimulatedAd"), "");
     EXPECT_THAT(events, IsEmpty());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("An ad network's event was given up")));
     answer.set_value();
