@@ -414,9 +414,11 @@ TEST_F(GraphicsTest, ComponentsHearWhenTheirRendererComesIntoViewAndLeavesIt) {
     };
     const auto sprite = AddSprite("sprite: Test/white");
     const auto watcher = sprite->Object()->AddComponent<Watcher>();
-    for (const float x : {9.0f, 0.0f, 4.0f, 9.0f, 9.0f, 0.0f}) {
+    for (const auto& [x, heard] :
+         {std::pair{9.0f, ""}, {0.0f, "+"}, {4.0f, "+"}, {9.0f, "+-"}, {9.0f, "+-"}, {0.0f, "+-+"}}) {
         sprite->Object()->SetPosition(Vec2(x, 0));
         Display::DrawUnseen();
+        EXPECT_EQ(watcher->heard, heard) << "at " << x;
     }
     sprite->SetEnabled(false);
     Display::DrawUnseen();
