@@ -253,6 +253,8 @@ TEST_F(AdsTest, TheBannerWaitsForItsSceneAndIsAskedForOnce) {
     LoadScene("Second");
     RunFor(1.6f);
     EXPECT_TRUE(SceneObject::Find("SimulatedBanner"));
+    EXPECT_FALSE(device.mainNetwork.lastRequest.childDirected) << "only a game set for kids tags its requests";
+    EXPECT_THAT(device.mainNetwork.lastRequest.extras, IsEmpty());
     Hub().OnAdsExpanded(kBanner);
     EXPECT_FALSE(audio->paused);
     EXPECT_EQ(Time::Scale(), 1) << "a banner covers nothing";

@@ -102,6 +102,24 @@ TEST_F(BridgeTest, TheNativeSideReachesTheAppAndAMessageForNobodyIsAnError) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[Nobody]")));
 }
 
+TEST_F(BridgeTest, TheNewsAndRatingViewsAreFollowedByTheirNativeMessages) {
+    Hub();
+    const auto tell = [this](const char* message) {
+        PostNativeMessage("[PluginManager]", message, "");
+        Step();
+    };
+    for (const char* closing : {"NBViewDidNotShow", "NBViewDidClickCancel", "viewDidClickOK"}) {
+        tell("NBViewDidShow");
+        EXPECT_TRUE(Hub().newsblastIsShow());
+        tell(closing);
+        EXPECT_FALSE(Hub().newsblastIsShow()) << closing;
+    }
+    tell("willShowStoreProductViewController");
+    EXPECT_TRUE(Hub().isShowRate());
+    tell("dismissedStoreProductViewController");
+    EXPECT_FALSE(Hub().isShowRate());
+}
+
 TEST_F(BridgeTest, AFailedReadyNoticeIsLoggedAndOtherJavaFailuresReachTheCaller) {
     AndroidHelper::SetRuntime(nullptr);
     Hub();
