@@ -45,8 +45,14 @@ TEST_F(BridgeTest, TheVolumeIsSavedByTheFirstFullScreenAdAndRestoredByTheLast) {
 }
 
 TEST_F(BridgeTest, TheAppSetsItsFrameRateAndTakesOneFingerOnly) {
-    Build("[{name: Ads, components: {AdsManager: {}}}, {name: App, components: {GlobalManager: {frameRate: 30}}}]");
-    EXPECT_EQ(Application::TargetFrameRate(), 30);
+    for (const auto& [fields, rate] : {std::pair{"", 60}, {"frameRate: 30", 30}}) {
+        Restart();
+        SimulatedDevice::Install();
+        Build(fmt::format(
+            "[{{name: Ads, components: {{AdsManager: {{}}}}}}, {{name: App, components: {{GlobalManager: {{{}}}}}}}]",
+            fields));
+        EXPECT_EQ(Application::TargetFrameRate(), rate) << fields;
+    }
     Input::PostPress({100, 100}, 0);
     Input::PostPress({300, 300}, 1);
     Step();
