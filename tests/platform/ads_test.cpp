@@ -185,6 +185,12 @@ TEST_F(AdsTest, ShortIdTextsLoadOnlyWhatTheyName) {
     EXPECT_THAT(device.crossPromoNetwork.loads, IsEmpty());
 }
 
+TEST_F(AdsTest, TheInterstitialIdTextNamesTheInterstitialFirstAndTheRewardedAdSecond) {
+    device.phone.adIds = {{kInterstitial, "first,second"}};
+    StartAds();
+    EXPECT_THAT(device.mainNetwork.loads, ElementsAre("first", "second"));
+}
+
 TEST_F(AdsTest, WithoutAnInterstitialPlacementThereAreOnlyRewardedVideos) {
     device.phone.adIds = {{kRewarded, "a,b"}};
     device.videoNetwork.completesViews = false;
