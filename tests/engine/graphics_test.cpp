@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <thread>
-
 #include "engine/assets/content.h"
 #include "engine/graphics/background_load.h"
 #include "engine/graphics/camera.h"
@@ -13,6 +11,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/system/window.h"
 #include "support/engine_test.h"
+#include "support/stuck_reads.h"
 
 namespace pavolia {
 
@@ -126,6 +125,50 @@ TEST_F(GraphicsTest, AFolderGivesItsOwnSpritesByNameAtOnceOrReadOnAnotherThread)
     EXPECT_EQ(Resources::Load<Sprite>("Test/flag"), read[0]);
 }
 
+TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReportsEachBadOneOnceAndNeverReadsOneThatIsNotAFile) {
+    // Short, for the build would wait up to this for a read that never ends when the clock is stepped.
+    options.workSeconds = 3;
+    Restart();
+    MakeCamera();
+    AddPicture("Test/red", Bitmap(50, 50, kRed));
+    AddPicture("Test/green", Bitmap(120, 120, kGreen));
+    const Shared<Texture> held = Resources::Load<Texture>("Test/white");
+    const auto png = Flag().EncodePng();
+    AddFile("pictures/Test/torn.png", {png.begin(), png.begin() + png.size() / 2});
+    // Nobody writes to this pipe, so a reader would wait until somebody does.
+    const std::string pipe = *Content::Find("pictures/Test") + "/pipe.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+
+    const auto sprite = [](const std::string& picture, const std::string& position) {
+        return "{name: " + picture.substr(picture.find('/') + 1) + ", position: [" + position +
+               "], components: {SpriteRenderer: {sprite: " + picture + "}}}";
+    };
+    const auto start = std::chrono::steady_clock::now();
+    Build("[{name: Pictures, children: [" + sprite("Test/flag", "-3, -3") + ", " + sprite("Test/red", "0, -3") + ", " +
+          sprite("Test/green", "3, 3") + ", " + sprite("Test/white", "0, 3") + ", " + sprite("Test/torn", "-3, 3") +
+          ", " + sprite("Test/absent", "3, -3") + ", " + sprite("Test/pipe", "-3, 0") + ", " +
+          sprite("Test/pipe", "3, 0") + "]}]");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::duration<float>(options.workSeconds));
+    // A reader of the pipe would let a writer in.
+    EXPECT_EQ(open(pipe.c_str(), O_WRONLY | O_NONBLOCK), -1) << "the pipe is being read";
+    EXPECT_EQ(errno, ENXIO);
+    const struct {
+        Vec2 at;
+        Color shows;
+    } cases[] = {{{-3.25f, -3.25f}, kRed}, {{-2.75f, -3.25f}, kGreen}, {{-3, -2.75f}, kBlue},
+                 {{0, -3}, kRed},          {{3, 3}, kGreen},           {{0, 3}, kWhite},
+                 {{-3, 3}, kBlack},        {{3, -3}, kBlack},          {{-3, 0}, kBlack},
+                 {{3, 0}, kBlack}};
+    for (const auto& [at, shows] : cases) EXPECT_THAT(ScreenAt(at.x, at.y), Shows(shows)) << at.x << ", " << at.y;
+    EXPECT_EQ(SceneObject::Find("white")->GetComponent<SpriteRenderer>()->sprite->texture, held);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'Test/torn' is refused"), HasSubstr("no Sprite 'Test/torn'"),
+                                          HasSubstr("no Sprite 'Test/absent'"),
+                                          AllOf(HasSubstr("The picture 'Test/pipe' is refused: "),
+                                                HasSubstr("pipe.png is not a file")),
+                                          HasSubstr("no Sprite 'Test/pipe'"), HasSubstr("no Sprite 'Test/pipe'")));
+    EXPECT_TRUE(Logged("There is no picture 'Test/absent'"));
+}
+
 TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReadsEachOnceReportsEachBadOneOnceAndGoesOnWithoutAStuckOne) {
     // Short, for the build waits up to this for a stuck read when the clock is stepped.
     options.workSeconds = 3;
@@ -136,26 +179,10 @@ TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReadsEachOnceReportsEachBadOne
     const Shared<Texture> held = Resources::Load<Texture>("Test/white");
     const auto png = Flag().EncodePng();
     AddFile("pictures/Test/torn.png", {png.begin(), png.begin() + png.size() / 2});
-    const std::string folder = *Content::Find("pictures/Test");
-    // Nobody writes to this pipe, so its reader waits until somebody does.
-    const std::string stuck = folder + "/stuck.png";
-    ASSERT_EQ(mkfifo(stuck.c_str(), 0600), 0);
-    // This one gives its picture to its first reader only: a second read never ends.
-    const std::string once = folder + "/once.png";
-    ASSERT_EQ(mkfifo(once.c_str(), 0600), 0);
-    const std::jthread feeder([once, blue = Bitmap(50, 50, kBlue).EncodePng()](const std::stop_token& stop) {
-        int pipe = -1;
-        while (!stop.stop_requested() && (pipe = open(once.c_str(), O_WRONLY | O_NONBLOCK)) < 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (pipe < 0) return;
-        fcntl(pipe, F_SETFL, 0);
-        for (std::size_t sent = 0; sent < blue.size();) {
-            const ssize_t count = write(pipe, blue.data() + sent, blue.size() - sent);
-            if (count <= 0) break;
-            sent += static_cast<std::size_t>(count);
-        }
-        close(pipe);
-    });
+    AddPicture("Test/stuck", Bitmap(50, 50, kRed));
+    AddPicture("Test/once", Bitmap(50, 50, kBlue));
+    // The first is never read to its end, and the second only the first time.
+    const StuckReads reads({"stuck.png"}, {"once.png"});
 
     const auto sprite = [](const std::string& picture, const std::string& position) {
         return "{name: " + picture.substr(picture.find('/') + 1) + ", position: [" + position +
@@ -184,8 +211,6 @@ TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReadsEachOnceReportsEachBadOne
                                           HasSubstr("The picture 'Test/stuck' is left out: reading it has not ended"),
                                           HasSubstr("no Sprite 'Test/stuck'"), HasSubstr("no Sprite 'Test/stuck'")));
     EXPECT_TRUE(Logged("There is no picture 'Test/absent'"));
-    // Lets the readers go, with nothing read.
-    for (const std::string& pipe : {stuck, once}) close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
 }
 
 TEST_F(GraphicsTest, OrderIsSortingLayerThenOrderThenDepthThenAge) {

@@ -338,6 +338,7 @@ TEST(PictureFileTest, DamagedAndOutsizedFilesAreRefusedWithAReason) {
     };
     const Bytes png = Png({kGrey, 8}, [](int x, int) { return std::vector{x}; });
     const Bytes threeColours = Chunk("PLTE", {255, 0, 0, 0, 255, 0, 0, 0, 255});
+    const Bytes oneColour = Chunk("PLTE", {255, 0, 0});
     constexpr std::string_view kNotRead = "a kind that the game does not read";
     std::vector<Case> cases{
         {"nothing", {}, "not a PNG or JPEG"},
@@ -357,6 +358,9 @@ TEST(PictureFileTest, DamagedAndOutsizedFilesAreRefusedWithAReason) {
         {"a palette PNG whose pixels use a colour past its palette",
          Png({kPalette, 2, false, threeColours}, [](int x, int y) { return std::vector{x == 12 && y == 10 ? 3 : 1}; }),
          "PNG is damaged: a pixel has colour number 3, but its palette has only 3 colours"},
+        {"a palette PNG of one colour whose pixels use a second",
+         Png({kPalette, 2, false, oneColour}, [](int x, int) { return std::vector{x % 2}; }),
+         "PNG is damaged: a pixel has colour number 1, but its palette has only 1 colour", "1 colours"},
         {"a PNG whose last pixel chunk has a wrong checksum", WithWrongChecksum(png, "IDAT"),
          "PNG is damaged: invalid chunk checksum"},
         {"a lossless JPEG", JpegOfFrame(0xc3, 8), fmt::format("it is a lossless JPEG, {}", kNotRead), "damaged"},
@@ -364,6 +368,10 @@ TEST(PictureFileTest, DamagedAndOutsizedFilesAreRefusedWithAReason) {
          "damaged"},
         {"a JPEG of 12 bits a sample", JpegOfFrame(0xc1, 12),
          fmt::format("it is a JPEG of 12 bits a sample, {}", kNotRead), "damaged"},
+        {"a JPEG of 74 bits a sample", JpegOfFrame(0xc1, 74), "JPEG is damaged: its frame gives 74 bits a sample",
+         std::string(kNotRead)},
+        {"a JPEG of no bits a sample", JpegOfFrame(0xc0, 0), "JPEG is damaged: its frame gives 0 bits a sample",
+         std::string(kNotRead)},
     };
     // A chunk whose length runs past the end of the file, by a little and by a gigabyte.
     Bytes shortText = Header({kGrey, 8});

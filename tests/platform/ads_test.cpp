@@ -357,6 +357,29 @@ TEST_F(AdsTest, ANetworkEventThatIsNeverAnsweredIsGivenUpAndShowsNothing) {
     answer.set_value();
 }
 
+TEST_F(AdsTest, InTheWindowANetworkEventIsWaitedForNoLongerThanAPicture) {
+    options.stepsItsClock = false;  // and work on other threads may take its usual 20 s
+    Restart();
+    SimulatedDevice& phone = SimulatedDevice::Install();
+    LoadScene("First");
+    StartAds();
+    std::promise<void> answer;
+    phone.crossPromoNetwork.events.shouldDisplayInterstitial = [asked =
+                                                                    answer.get_future().share()](const std::string&) {
+        asked.wait();
+        return true;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Ads().ShowAds(kCrossPromo));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::seconds(1));
+    EXPECT_LT(waited, std::chrono::milliseconds(1500));
+    Step(kReportFrames);
+    EXPECT_EQ(TextOn("FullScreenAd"), "");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("waits no longer than 1 s")));
+    answer.set_value();
+}
+
 TEST_F(AdsTest, AMissingManagerOrLayerIsALoggedError) {
     EXPECT_FALSE(Hub().adsPlugin().ShowAd(kBanner));
     EXPECT_THAT(TakeErrors(), ElementsAre("adsManager is null", HasSubstr("no ads manager")));
