@@ -310,6 +310,11 @@ TEST_F(AnimationTest, ASwaySwingsAboutWhereItsObjectIsPut) {
     leaf->SetPosition(Vec2(7, 0));
     Step(50);
     EXPECT_NEAR(leaf->Position().x, 6, 0.01f);
+
+    const auto bud = Build("[{name: Bud, scale: [2, 2], components: {Sway: {scale: [0.25, 0.5], period: 2}}}]");
+    Step(25);
+    EXPECT_NEAR(bud->LocalScale().x, 2.5f, 0.01f) << "a quarter swing grows it by its scale";
+    EXPECT_NEAR(bud->LocalScale().y, 3, 0.01f);
 }
 
 TEST_F(AnimationTest, ALowerParticleLimitThinsTheFlowAndStoppingLetsItDieOut) {

@@ -329,16 +329,16 @@ TEST_F(GraphicsTest, AShaderReadsItsMaterialAndAPropertyBlockOverridesThat) {
         uniform sampler2D _Other;
         vec4 Shade() { return texture(_MainTex, uv) * texture(_Other, uv) * tint * step(world.x, _Edge); })");
     AddFile("materials/Cut.yaml", "{shader: Cut, floats: {_Edge: 2}, colors: {_Color: '#ff00ff'}}");
-    const auto renderer = Build("[{name: Quad, position: [2, 0], components: {MeshRenderer: {material: Cut}}}]")
-                              ->GetComponent<MeshRenderer>();
-    renderer->mesh = std::make_shared<Mesh>();
-    renderer->mesh->AddQuad({-1, -1, 2, 2});
+    const auto renderer =
+        Build("[{name: Quad, position: [2, 0], components: {MeshRenderer: {material: Cut, quad: [2, 2]}}}]")
+            ->GetComponent<MeshRenderer>();
     EXPECT_THAT(ScreenAt(1.5f, 0.5f), Shows(kRed + kBlue.WithAlpha(0)));
     EXPECT_THAT(ScreenAt(2.5f, 0.5f), Shows(kBlack));
 
     renderer->properties.SetFloat("_Edge", 3);
     renderer->properties.SetTexture("_Other", Resources::Load<Texture>("Test/flag"));
     EXPECT_THAT(ScreenAt(2.5f, 0.5f), Shows(kBlue));
+    EXPECT_THAT(ScreenAt(2.9f, 0.9f), Shows(kBlue)) << "the quad is as big as it says, about the object";
 }
 
 TEST_F(GraphicsTest, AFaultyShaderIsReportedOnceAndItsSpriteStillShows) {
@@ -456,9 +456,11 @@ TEST_F(GraphicsTest, ComponentsHearWhenTheirRendererComesIntoViewAndLeavesIt) {
     };
     const auto sprite = AddSprite("sprite: Test/white");
     const auto watcher = sprite->Object()->AddComponent<Watcher>();
-    for (const float x : {9.0f, 0.0f, 4.0f, 9.0f, 9.0f, 0.0f}) {
+    for (const auto& [x, heard] :
+         {std::pair{9.0f, ""}, {0.0f, "+"}, {4.0f, "+"}, {9.0f, "+-"}, {9.0f, "+-"}, {0.0f, "+-+"}}) {
         sprite->Object()->SetPosition(Vec2(x, 0));
         Display::DrawUnseen();
+        EXPECT_EQ(watcher->heard, heard) << "at " << x;
     }
     sprite->SetEnabled(false);
     Display::DrawUnseen();

@@ -122,6 +122,8 @@ std::array<int, 4> BlockColour(int x, int y) {
 struct JpegKind {
     J_COLOR_SPACE stored;
     bool arithmetic = false, progressive = false;
+    /// A comment first, so that Adobe's marker is found only by stepping over it.
+    bool commented = false;
 };
 
 /// CMYK and YCCK are written as Adobe's programs do: the inks inverted, with Adobe's marker, which the library adds.
@@ -161,6 +163,7 @@ Bytes Jpeg(const JpegKind& kind, int width = 16, int height = 16) {
     jpeg_destroy_compress(&jpeg);
     Bytes bytes(file, file + size);
     std::free(file);
+    if (kind.commented) bytes.insert(bytes.begin() + 2, {0xff, 0xfe, 0, 7, 'h', 'e', 'l', 'l', 'o'});
     return bytes;
 }
 
@@ -313,6 +316,7 @@ TEST(PictureFileTest, EveryKindOfJpegComesOutInScreenColours) {
         {"arithmetic-coded", {JCS_YCbCr, true}, Screened},
         {"progressive", {JCS_YCbCr, false, true}, Screened},
         {"CMYK", {JCS_CMYK}, Printed},
+        {"CMYK, after a comment", {JCS_CMYK, false, false, true}, Printed},
         {"YCCK", {JCS_YCCK}, Printed},
         {"YCCK, arithmetic-coded", {JCS_YCCK, true}, Printed},
     };
