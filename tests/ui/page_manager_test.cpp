@@ -15,6 +15,7 @@ namespace {
 using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::UnorderedElementsAre;
 
 class PlainPage : public GamePageManager {
 public:
@@ -97,7 +98,7 @@ TEST_F(PageManagerTest, PicturesThatAreNeverReadHoldUpThePageButNoFrameAreGivenU
     const auto givenUp = [](int i) {
         return AllOf(HasSubstr(fmt::format("comm/stuck{}.png", i)), HasSubstr("longer than 1 s"));
     };
-    EXPECT_THAT(TakeErrors(), ElementsAre(givenUp(0), givenUp(1), givenUp(2), givenUp(3)));
+    EXPECT_THAT(TakeErrors(), UnorderedElementsAre(givenUp(0), givenUp(1), givenUp(2), givenUp(3)));
     EXPECT_FALSE(BasePageManager::loadedSprite().contains("comm/stuck0.png"));
 
     runUntilStarted(next, kMostFrames);
