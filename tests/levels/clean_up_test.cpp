@@ -66,10 +66,7 @@ TEST_P(ExtinguisherAimTest, TheFireCatchesTheSprayFromAnywhereNearBesideIt) {
     // A fresh fire each time, as a few sprays put it out.
     for (const Aim& aim : kAims) {
         Restart();
-        LoadScene("Level3");
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(5);
+        SkipStoryOf("Level3");
         const auto fire = Get<ParticleSystem>("Fire");
         const auto drag = Get<UIDrag>("Extinguisher");
         const Vec2 aimed = ScreenPoint(Vec2(drag->FingerToReach(Find("Flames")->Position())));
@@ -92,10 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Level3, ExtinguisherAimTest, ::testing::Values(Screen{{
 class CleanUpTest : public ToolTest, public ::testing::WithParamInterface<Mess> {
 protected:
     CleanUpTest() {
-        LoadScene("Level3");
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(5);
+        SkipStoryOf("Level3");
         mess = Get<ParticleSystem>(GetParam().particles);
     }
 
@@ -153,12 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Level3, CleanUpTest,
 
 class FragranceTest : public StageTest {
 protected:
-    FragranceTest() {
-        LoadScene("Level3");
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(5);
-    }
+    FragranceTest() { SkipStoryOf("Level3"); }
 };
 
 // A child may close the choices without picking one; the fragrance counts all the same.
@@ -197,10 +186,7 @@ class ThanksTest : public ToolTest, public ::testing::WithParamInterface<Drop> {
 
 // She rejoices at what was done, not at every tool that comes back.
 TEST_P(ThanksTest, ZuliThanksOnlyForADropThatDidSomething) {
-    LoadScene("Level3");
-    RunFor(1);
-    Tap("SkipBtn");
-    RunFor(5);
+    SkipStoryOf("Level3");
     const auto zuli = Get<Animator>("Zuli");
     const Drop& drop = GetParam();
 

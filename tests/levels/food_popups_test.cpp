@@ -31,10 +31,7 @@ class FoodPopupsTest : public StageTest {
 protected:
     FoodPopupsTest() {
         frameTime = 1.0f / 30;
-        LoadScene("Level4");
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(5);
+        SkipStoryOf("Level4");
         view = MakeFoodGameViewController::Current();
     }
 

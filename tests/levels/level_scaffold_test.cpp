@@ -322,10 +322,7 @@ void PrintTo(const DoneDelays& level, std::ostream* out) {
 class ToolDoneTest : public EngineTest, public testing::WithParamInterface<DoneDelays> {};
 
 TEST_P(ToolDoneTest, TheSoundAndTheTickComeAfterTheLevelsOwnDelays) {
-    LoadScene(GetParam().level);
-    RunFor(1);
-    Tap("SkipBtn");
-    RunFor(5);
+    SkipStoryOf(GetParam().level);
     const auto view = Get<ToolLevelView>("GameView");
     const Ref<UIToolCompleteCheck> icon = view->tools.front();
     const auto sounding = [] {
