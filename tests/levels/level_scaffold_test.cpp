@@ -26,10 +26,7 @@ enum class Counts { NearTheEnd, OnTheWay };
 class LevelScaffoldTest : public EngineTest {
 protected:
     void EnterLevel(const std::string& level = "Level3") {
-        LoadScene(level);
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(5);
+        SkipStoryOf(level);
         ASSERT_TRUE(BlockLayer::blocks().empty());
     }
 
