@@ -1,6 +1,7 @@
 #include "core/audio_manager.h"
 #include "core/loading.h"
 #include "core/unlock_manager.h"
+#include "engine/animation/particle_system.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/scenes.h"
@@ -246,6 +247,8 @@ TEST_F(LevelScaffoldTest, AChildWhoCopiesTheHandReachesTheTargetWithTheToolsWork
     EXPECT_TRUE(Copy(WatchFirstHandFrom("Extinguisher"), "Extinguisher")) << "the first hand";
 
     for (const char* tool : {"Extinguisher", "Towel", "Blower", "Fragrance", "Broom", "Bottle"}) {
+        // The first hand, copied, may have put the fire out already.
+        if (std::string_view(tool) == "Extinguisher" && !Get<ParticleSystem>("Fire")->IsEmitting()) continue;
         if (std::string_view(tool) != "Fragrance") StayIdle();
         EXPECT_TRUE(Copy(WatchHandFrom(tool), tool)) << tool;
         if (std::string_view(tool) == "Fragrance") {

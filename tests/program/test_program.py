@@ -1,7 +1,10 @@
 """Starts the real program on a virtual display. Usage: test_program.py PATH_TO_PAVOLIA"""
 
+import ctypes
 import os
+import re
 import shutil
+import stat
 import struct
 import subprocess
 import sys
@@ -10,12 +13,13 @@ import time
 import unittest
 from pathlib import Path
 
-from PIL import Image
+from PIL import Image, ImageChops
 
 PROGRAM = Path(sys.argv.pop(1)).resolve()
 PATIENCE = 60  # seconds; only a failing test waits this long
 DISPLAY_SIZE = (1000, 800)
 BLACK, RED, BLUE = (0, 0, 0), (255, 0, 0), (0, 0, 255)
+LEVEL_SECONDS = 5  # a level's room, cast and bar are in, and its first line written, well within this
 
 BUTTON_SCENE = """
 - {name: Camera, position: [0, 0, -10], components: {Camera: {backgroundColor: "#0000ff"}}}
@@ -30,13 +34,36 @@ BUTTON_SCENE = """
         Button: {onClick: [{target: ., call: Destroy}]}
 """
 
-# Both pictures are named pipes that nobody writes to, so reading them never ends: one that the build names, and one
-# that is loaded after it.
+# Both pictures are named pipes that nobody writes to, so a read of them would never end: one that the build names,
+# and one that is loaded after it.
 STUCK_SCENE = """
 - {name: Camera, position: [0, 0, -10], components: {Camera: {backgroundColor: "#0000ff"}}}
 - {name: Built, components: {SpriteRenderer: {sprite: Test/stuck}}}
 - {name: Picture, components: {SpriteRenderer: {}, DynamicAsset: {autoLoad: true, url: stuck.png}}}
 """
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 16)]
+
+
+def close_window(display_name, window):
+    """Asks the window to close, as a window manager's close button does."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(display_name.encode())
+    event = XClientMessageEvent(type=33, window=window, format=32,  # ClientMessage
+                                message_type=x11.XInternAtom(display, b"WM_PROTOCOLS", 0))
+    event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
 
 
 class ProgramTest(unittest.TestCase):
@@ -54,9 +81,11 @@ class ProgramTest(unittest.TestCase):
         return process
 
     def open_display(self):
+        """A new display, whose screen starts blank."""
+        self.screen_folder = Path(tempfile.mkdtemp(dir=self.folder))
         screen = "{}x{}x24".format(*DISPLAY_SIZE)
-        server = self.spawn("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", screen, "-fbdir", self.folder,
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        server = self.spawn("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", screen, "-fbdir",
+                            self.screen_folder, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
 
     def start(self, *flags, program=PROGRAM):
@@ -71,13 +100,16 @@ class ProgramTest(unittest.TestCase):
         (self.folder / "bin").mkdir()
         return shutil.copy(PROGRAM, self.folder / "bin")
 
+    def screen(self):
+        dump = (self.screen_folder / "Xvfb_screen0").read_bytes()  # in the X window dump format
+        header = struct.unpack(">25I", dump[:100])
+        pixels = dump[header[0] + header[19] * 12:]
+        return Image.frombytes("RGB", DISPLAY_SIZE, pixels, "raw", "BGRX")
+
     def wait_to_see(self, game, condition):
         deadline = time.monotonic() + PATIENCE
         while game.poll() is None and time.monotonic() < deadline:
-            dump = (self.folder / "Xvfb_screen0").read_bytes()  # in the X window dump format
-            header = struct.unpack(">25I", dump[:100])
-            pixels = dump[header[0] + header[19] * 12:]
-            if condition(Image.frombytes("RGB", DISPLAY_SIZE, pixels, "raw", "BGRX")):
+            if condition(self.screen()):
                 return
             time.sleep(0.1)
         game.kill()
@@ -106,7 +138,7 @@ class ProgramTest(unittest.TestCase):
         self.wait_to_see(game, lambda screen: screen.getpixel(button) == BLUE)
         self.assert_closes_quietly(game)
 
-    def test_a_build_goes_on_without_a_picture_whose_read_never_ends_and_a_quit_then_ends_the_game(self):
+    def test_a_build_goes_on_without_a_picture_that_a_pipe_stands_in_for_and_a_quit_then_ends_the_game(self):
         self.open_display()
         program = self.program_with_scene(STUCK_SCENE)
         for folder in "content/streaming", "content/pictures/Test":
@@ -117,8 +149,81 @@ class ProgramTest(unittest.TestCase):
         self.wait_to_see(game, lambda screen: screen.getpixel((500, 400)) == BLUE)
         # Well within the time after which the game gives up on a read, so that it cannot have waited for that.
         self.assert_closes_quietly(game, patience=5, said=(
-            "error: The picture 'Test/stuck' is left out: reading it has not ended\n"
-            "error: scenes/Only.yaml:3: no Sprite 'Test/stuck'\n"))
+            f"error: The picture 'Test/stuck' is refused: {self.folder}/content/pictures/Test/stuck.png is not a file\n"
+            "error: scenes/Only.yaml:3: no Sprite 'Test/stuck'\n"
+            f"error: {self.folder}/content/streaming/stuck.png is not a file\n"))
+
+    def program_with_content(self):
+        """A copy of the program, beside a copy of the baked content that a test may change."""
+        copy = Path(self.enterContext(tempfile.TemporaryDirectory(dir=self.folder)))
+        shutil.copytree(PROGRAM.parents[1] / "content", copy / "content", copy_function=os.symlink)
+        (copy / "bin").mkdir()
+        return shutil.copy(PROGRAM, copy / "bin")
+
+    def screens_after(self, game, seconds, count=1):
+        """Screens half a second apart, from that long after the first frame that is not one colour."""
+        self.wait_to_see(game, lambda screen: screen.getcolors(maxcolors=1) is None)
+        time.sleep(seconds)
+        screens = []
+        for _ in range(count):
+            screens.append(self.screen())
+            time.sleep(0.5)
+        return screens
+
+    def close(self, game):
+        """Closes the window as its close button does, and gives what the game said, its status and how long it took to
+        end."""
+        found = subprocess.run(["xdotool", "search", "--pid", str(game.pid)], env=self.env, text=True,
+                               stdout=subprocess.PIPE, check=True)
+        start = time.monotonic()
+        close_window(self.env["DISPLAY"], int(found.stdout.split()[-1]))
+        said = game.communicate(timeout=PATIENCE)[0]
+        return said, game.returncode, time.monotonic() - start
+
+    def first_page(self, scene, program):
+        """Starts the game on a new display, and gives how long it took to show the scene, and the game."""
+        self.open_display()
+        started = time.monotonic()
+        game = self.start("--scene", scene, program=program)
+        self.wait_to_see(game, lambda screen: screen.getcolors(maxcolors=16) is None)
+        return time.monotonic() - started, game
+
+    def test_pictures_that_are_pipes_are_all_that_a_level_leaves_out_each_said_once_and_a_close_ends_it(self):
+        self.open_display()
+        # The close is timed, and the leak checker's look at the whole memory on the way out is not the game's.
+        self.env["ASAN_OPTIONS"] = self.env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+        level = sorted(file.stem for file in (PROGRAM.parents[1] / "content/pictures/Level3").glob("*.png"))
+        flags = "--scene", "Level3", "--size", "600x800"
+        program = Path(self.program_with_content())
+        for count in 4, 20:
+            with self.subTest(pipes=count):
+                pipes = ["Level3/" + level[i * len(level) // count] for i in range(count)]
+                files = [program.parents[1] / "content/pictures" / (pipe + ".png") for pipe in pipes]
+                # The level without those pictures, as it shows once its room, cast and bar are in.
+                for file in files:
+                    file.unlink()
+                game = self.start(*flags, program=program)
+                without = self.screens_after(game, LEVEL_SECONDS, count=5)
+                game.kill()
+                game.communicate()
+                for file in files:
+                    os.mkfifo(file)
+                game = self.start(*flags, program=program)
+                screen = self.screens_after(game, LEVEL_SECONDS)[0]
+                said, status, seconds = self.close(game)
+                self.assertEqual(status, 0, said)
+                self.assertLess(seconds, 1)
+                # Apart from what moves, the same as one of those: everything else is in, and nothing in their places.
+                changed = min(ImageChops.difference(screen, other).convert("L").point(lambda value: value > 40 and 255)
+                              .histogram()[255] for other in without)
+                self.assertLess(changed / (DISPLAY_SIZE[0] * DISPLAY_SIZE[1]), 0.01)
+                for pipe in pipes:
+                    self.assertEqual(len(re.findall(f"^error: The picture '{pipe}' .*$", said, re.M)), 1, said)
+                named = re.compile("'({})'".format("|".join(pipes)))
+                self.assertEqual([line for line in said.splitlines() if not named.search(line)], [])
+                for file in files:
+                    file.unlink()
+                    file.symlink_to(PROGRAM.parents[1] / "content/pictures" / file.relative_to(file.parents[1]))
 
     def test_bad_input_ends_it_with_a_message(self):
         self.assert_refuses(self.start(), "no display")
@@ -128,6 +233,43 @@ class ProgramTest(unittest.TestCase):
                                (["--scene", "Attic"], "Attic"), ([], "Only.yaml:2")]:
             with self.subTest(flags):
                 self.assert_refuses(self.start(*flags, program=program), message)
+
+
+    def test_the_game_starts_at_once_without_a_file_that_a_pipe_stands_in_for(self):
+        # The game's own content, beside a copy of the program; each file, in turn, becomes a pipe that nobody writes
+        # to, so that a read of it would never end. The leak checker's look at the whole memory on the way out is
+        # not what is tested here, and now and then it fails on its own at exit.
+        self.env["ASAN_OPTIONS"] = self.env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+        program = Path(self.program_with_content())
+        (self.folder / "data").mkdir()
+        for scene, place in [("MapPage", "content/sounds/Music/Map.ogg"),
+                             ("StoryPage", "content/texts/Dialogue/StoryPage/Page1.csv"), ("Launch", "data/settings.txt"),
+                             ("Launch", "content/spoken.yaml"), ("HomePage", "content/pictures/HomePage/bg.yaml")]:
+            with self.subTest(place):
+                # How long the page takes without the pipe, on this machine as busy as it is now: a build with
+                # sanitizers on a loaded machine may take longer than 3 s for any page.
+                usual, game = self.first_page(scene, program)
+                game.kill()
+                game.communicate()
+                path = (self.folder if place.startswith("data/") else program.parents[1]) / place
+                kept = path.exists() and os.readlink(path)
+                path.unlink(missing_ok=True)
+                os.mkfifo(path)
+                shown, game = self.first_page(scene, program)
+                print(f"{place}: the first page shows after {shown:.2f} s, and {usual:.2f} s without the pipe",
+                      file=sys.stderr)
+                self.assertLess(shown - usual, 3)
+                said, status, seconds = self.close(game)
+                print(f"{place}: the game ends {seconds:.2f} s after its window is closed", file=sys.stderr)
+                self.assertEqual(status, 0, said)
+                self.assertEqual(said.count("is not a file"), 1, said)
+                self.assertIn(f"{path} is not a file", said)
+                self.assertNotIn("damaged", said)
+                self.assertTrue(stat.S_ISFIFO(path.stat().st_mode))
+                self.assertEqual(sorted(path.parent.glob(path.name + "?*")), [])
+                path.unlink()
+                if kept:
+                    os.symlink(kept, path)
 
 
 if __name__ == "__main__":

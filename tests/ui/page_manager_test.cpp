@@ -1,7 +1,3 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <set>
 #include <thread>
 
@@ -9,6 +5,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/type.h"
 #include "pages_fixture.h"
+#include "support/stuck_reads.h"
 #include "ui/pages/base_view.h"
 #include "ui/pages/game_page_manager.h"
 
@@ -72,15 +69,15 @@ TEST_F(PageManagerTest, PicturesThatAreNeverReadHoldUpThePageButNoFrameAreGivenU
     const auto png = Bitmap(4, 4, kWhite).EncodePng();
     AddFile("streaming/comm/fine.png", {png.begin(), png.end()});
     AddFile("streaming/comm/later.png", {png.begin(), png.end()});
-    // Nobody writes to these pipes, so their readers wait until somebody does; there are as many as the threads that
-    // such work has.
-    std::vector<std::string> stuck;
+    // These are never read to their end; there are as many as the threads that such work has.
+    std::set<std::string> stuck;
     std::string list = "{path: comm/fine.png}";
     for (int i = 0; i < 4; ++i) {
-        stuck.push_back(fmt::format("{}/comm/stuck{}.png", *Content::Find("streaming"), i));
-        ASSERT_EQ(mkfifo(stuck.back().c_str(), 0600), 0);
+        AddFile(fmt::format("streaming/comm/stuck{}.png", i), {png.begin(), png.end()});
+        stuck.insert(fmt::format("stuck{}.png", i));
         list += fmt::format(", {{path: comm/stuck{}.png}}", i);
     }
+    const StuckReads reads(stuck);
     const auto runUntilStarted = [&](const Ref<PlainPage>& page, int mostFrames) {
         int frames = 0;
         for (; frames < mostFrames && page->steps.empty(); ++frames) {
@@ -107,8 +104,6 @@ TEST_F(PageManagerTest, PicturesThatAreNeverReadHoldUpThePageButNoFrameAreGivenU
     EXPECT_THAT(next->steps, ElementsAre("Init", "OnLoadingRemoved"));
     EXPECT_TRUE(BasePageManager::loadedSprite().contains("comm/fine.png"));
     EXPECT_TRUE(BasePageManager::loadedSprite().contains("comm/later.png"));
-    // Lets the readers go, with nothing read.
-    for (const std::string& pipe : stuck) close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
 }
 
 TEST_F(PageManagerTest, PraisesEveryThirdStep) {

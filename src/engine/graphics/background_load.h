@@ -21,15 +21,17 @@ Routine LoadAllInBackground(std::string folder, std::vector<Shared<Sprite>>& res
 /// For a caller that needs the pictures at `paths` now, such as a scene being built: reads and decodes them side by
 /// side and holds each as `Resources::Load` would as soon as it is in, so that later loads find it. It waits for them
 /// while they keep coming in, and `patience` at most for the next to come in; up to the time that work is given up
-/// when the host steps its own clock. Those still being read then are left to their reads: `Resources::Load` does not
-/// wait for them again, but takes one once it is in.
+/// when the host steps its own clock. Those still being read then are left to their reads, on threads that no longer
+/// serve: `Resources::Load` does not wait for them again, but takes one once it is in. Those that waited behind them
+/// for a thread are read on the threads that take their place. A picture that is not a plain file is not read.
 /// Keep what it gives for as long as the pictures are wanted.
 std::vector<Shared<Texture>> LoadSideBySide(std::vector<std::string> paths,
                                             std::chrono::steady_clock::duration patience);
 
 /// For `Texture::Load`, on the main thread: reads and decodes the picture on another thread and waits for it a second
 /// at most, or up to the time that work is given up when the host steps its own clock. A picture whose read goes on
-/// past that is left out, and said so once; a later call takes it once it is in.
+/// past that is left out, and said so once; a later call takes it once it is in. One that waited for a thread all that
+/// time is read by the next call. One that is not a plain file is refused, and said so once.
 Shared<Texture> LoadWithinPatience(const std::string& path);
 
 }  // namespace pavolia

@@ -1,10 +1,12 @@
 #include "engine/system/background.h"
 
 #include <fmt/core.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <deque>
 #include <list>
+#include <system_error>
 #include <thread>
 
 #include "engine/system/engine.h"
@@ -16,41 +18,73 @@ using Clock = std::chrono::steady_clock;
 
 /// Enough to read and decode a scene's pictures side by side, while leaving cores to the rest of the machine.
 constexpr unsigned kMostServing = 4;
-/// Threads held by work that was given up are left to it; past this many in all, no more are started.
+/// Threads held by work that was given up are left to it; past this many in all, no more are started, and new work
+/// waits for one to come free.
 constexpr std::size_t kMostThreads = 12;
 
-/// The threads that all work on other threads shares. They take jobs in order; a thread whose job runs past its
-/// deadline stops counting as one that serves, and another takes its place, so that a read that never ends costs one
-/// thread and not the pool. The pool is never destroyed and its threads are never joined: a quit neither waits for a
-/// thread nor takes from under it what it uses.
+}  // namespace
+
+struct detail::Ticket {};
+
+namespace {
+
+/// The threads that all work on other threads shares, twelve at most, and one that watches them. They take jobs in
+/// order; a thread whose job runs past its deadline, or whose job is given up by whoever waited for it, stops counting
+/// as one that serves, and another takes its place while there are fewer than twelve, so that a read that never ends
+/// costs one thread and not the pool. The pool is never destroyed and its threads are never joined: a quit neither
+/// waits for a thread nor takes from under it what it uses.
 class WorkerPool {
 public:
     WorkerPool() : serving_(std::clamp(std::thread::hardware_concurrency(), 1u, kMostServing)) {}
 
-    void Run(std::function<void()> job, Clock::time_point deadline, bool first) {
+    std::shared_ptr<detail::Ticket> Run(std::function<void()> job, std::function<void()> dropped,
+                                        Clock::time_point deadline, bool first) {
         const std::scoped_lock lock(mutex_);
         if (!watching_) {
-            watching_ = true;
-            std::thread([this] { Watch(); }).detach();
+            try {
+                std::thread([this] { Watch(); }).detach();
+                watching_ = true;
+            } catch (const std::system_error&) {
+                // Tried again with the next job; meanwhile a job is given up only by whoever waits for it.
+            }
         }
-        Job queued{std::move(job), deadline};
+        Job queued{std::move(job), std::move(dropped), deadline, std::make_shared<detail::Ticket>()};
+        auto ticket = queued.ticket;
         first ? queue_.push_front(std::move(queued)) : queue_.push_back(std::move(queued));
-        if (idle_ == 0 && Serving() < serving_) StartWorker();
+        if (idle_ == 0 && Serving() < serving_ && workers_.size() < kMostThreads) StartWorker();
         jobs_.notify_one();
+        return ticket;
+    }
+
+    void GiveUp(const std::shared_ptr<detail::Ticket>& ticket) {
+        const std::scoped_lock lock(mutex_);
+        if (const auto queued = std::ranges::find(queue_, ticket, &Job::ticket); queued != queue_.end()) {
+            const std::function<void()> dropped = std::move(queued->dropped);
+            queue_.erase(queued);
+            dropped();
+            return;
+        }
+        const auto running = std::ranges::find(workers_, ticket, &Worker::ticket);
+        if (running == workers_.end() || running->givenUp) return;
+        running->givenUp = true;
+        StartInPlaceOfStuck();
     }
 
     bool AllStuck() {
         const std::scoped_lock lock(mutex_);
-        return Serving() < serving_ && workers_.size() >= kMostThreads;
+        return Serving() == 0 && workers_.size() >= kMostThreads;
     }
 
 private:
     struct Job {
         std::function<void()> run;
+        std::function<void()> dropped;
         Clock::time_point deadline;
+        std::shared_ptr<detail::Ticket> ticket;
     };
     struct Worker {
         std::optional<Clock::time_point> busyUntil;
+        std::shared_ptr<detail::Ticket> ticket;
         bool givenUp = false;
     };
 
@@ -58,12 +92,25 @@ private:
         return static_cast<std::size_t>(std::ranges::count(workers_, false, &Worker::givenUp));
     }
 
-    void StartWorker() {
+    /// False when the system starts no more threads; then no worker is counted for it.
+    bool StartWorker() {
         Worker& worker = workers_.emplace_back();
-        std::thread([this, &worker] { Serve(worker); }).detach();
+        try {
+            std::thread([this, &worker] { Serve(worker); }).detach();
+            return true;
+        } catch (const std::system_error&) {
+            workers_.pop_back();
+            return false;
+        }
+    }
+
+    void StartInPlaceOfStuck() {
+        while (Serving() < serving_ && workers_.size() < kMostThreads && StartWorker()) {
+        }
     }
 
     void Serve(Worker& worker) {
+        pthread_setname_np(pthread_self(), "pool worker");
         std::unique_lock lock(mutex_);
         while (true) {
             ++idle_;
@@ -71,14 +118,19 @@ private:
             --idle_;
             Job job = std::move(queue_.front());
             queue_.pop_front();
-            if (Clock::now() >= job.deadline) continue;
+            if (Clock::now() >= job.deadline) {
+                job.dropped();
+                continue;
+            }
             worker.busyUntil = job.deadline;
+            worker.ticket = std::move(job.ticket);
             watch_.notify_one();
             lock.unlock();
             job.run();
             job = {};
             lock.lock();
             worker.busyUntil.reset();
+            worker.ticket.reset();
             if (worker.givenUp) {
                 if (Serving() >= serving_) {
                     workers_.remove_if([&](const Worker& each) { return &each == &worker; });
@@ -91,6 +143,7 @@ private:
 
     /// Sets aside the threads whose work has run past its deadline, and starts others in their place.
     void Watch() {
+        pthread_setname_np(pthread_self(), "pool watcher");
         std::unique_lock lock(mutex_);
         while (true) {
             std::optional<Clock::time_point> next;
@@ -102,7 +155,7 @@ private:
             for (Worker& worker : workers_) {
                 if (!worker.givenUp && worker.busyUntil && Clock::now() >= *worker.busyUntil) worker.givenUp = true;
             }
-            while (Serving() < serving_ && workers_.size() < kMostThreads) StartWorker();
+            StartInPlaceOfStuck();
         }
     }
 
@@ -134,8 +187,13 @@ Clock::duration detail::WorkPatience(Clock::time_point deadline) {
     return std::max(deadline - Clock::now(), Clock::duration::zero());
 }
 
-void detail::RunOnWorker(std::function<void()> job, Clock::time_point deadline, bool first) {
-    Pool().Run(std::move(job), deadline, first);
+std::shared_ptr<detail::Ticket> detail::RunOnWorker(std::function<void()> job, std::function<void()> dropped,
+                                                    Clock::time_point deadline, bool first) {
+    return Pool().Run(std::move(job), std::move(dropped), deadline, first);
+}
+
+void detail::GiveUp(const std::shared_ptr<Ticket>& job) {
+    Pool().GiveUp(job);
 }
 
 bool detail::WorkersAllStuck() {
