@@ -90,10 +90,7 @@ TEST_P(ExtinguisherAimTest, TheFireCatchesTheSprayFromAnywhereNearBesideIt) {
     // A fresh fire each time, as a few sprays put it out.
     for (const Aim& aim : kAims) {
         Restart();
-        LoadScene("Level3");
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(5);
+        SkipStoryOf("Level3");
         const auto fire = Get<ParticleSystem>("Fire");
         const auto drag = Get<UIDrag>("Extinguisher");
         const Vec2 onFlames = ScreenPoint("Flames");
@@ -125,10 +122,7 @@ TEST_P(ExtinguisherAimTest, TheFireCatchesTheSprayFromAnywhereNearBesideIt) {
 TEST_P(ExtinguisherAimTest, TheCanStaysUnderTheFingerThatTakesItFromTheBar) {
     options.screenSize = GetParam().size;
     Restart();
-    LoadScene("Level3");
-    RunFor(1);
-    Tap("SkipBtn");
-    RunFor(5);
+    SkipStoryOf("Level3");
     const Vec2 press = ScreenPoint("Extinguisher");
     Press(press);
     for (int move = 1; move <= 4; ++move) {
@@ -153,10 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Level3, ExtinguisherAimTest, ::testing::Values(Screen{{
 class CleanUpTest : public ToolTest, public ::testing::WithParamInterface<Mess> {
 protected:
     CleanUpTest() {
-        LoadScene("Level3");
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(5);
+        SkipStoryOf("Level3");
         mess = Get<ParticleSystem>(GetParam().particles);
     }
 
@@ -214,12 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Level3, CleanUpTest,
 
 class FragranceTest : public StageTest {
 protected:
-    FragranceTest() {
-        LoadScene("Level3");
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(5);
-    }
+    FragranceTest() { SkipStoryOf("Level3"); }
 };
 
 // A child may close the choices without picking one; the fragrance counts all the same.
@@ -253,10 +239,7 @@ TEST_P(FragranceHintTest, TheHandToTheSpotStaysOnTheScreenAndEndsWhereTheFragran
     const Vec2 screen = GetParam().size;
     options.screenSize = screen;
     Restart();
-    LoadScene("Level3");
-    RunFor(1);
-    Tap("SkipBtn");
-    RunFor(5);
+    SkipStoryOf("Level3");
     Carry("Blower", ScreenPoint("Dust"));
     const Vec2 dust = ScreenPoint("Dust");
     for (int move = 0; !Find("Fragrance")->IsActive() && move < 600; ++move) {
@@ -310,10 +293,7 @@ class ThanksTest : public ToolTest, public ::testing::WithParamInterface<Drop> {
 
 // She rejoices at what was done, not at every tool that comes back.
 TEST_P(ThanksTest, ZuliThanksOnlyForADropThatDidSomething) {
-    LoadScene("Level3");
-    RunFor(1);
-    Tap("SkipBtn");
-    RunFor(5);
+    SkipStoryOf("Level3");
     const auto zuli = Get<Animator>("Zuli");
     const Drop& drop = GetParam();
 

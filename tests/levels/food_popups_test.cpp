@@ -36,10 +36,7 @@ protected:
     }
 
     void StartLevel() {
-        LoadScene("Level4");
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(5);
+        SkipStoryOf("Level4");
         view = MakeFoodGameViewController::Current();
     }
 

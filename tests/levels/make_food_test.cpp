@@ -15,10 +15,7 @@ protected:
     MakeFoodTest() { Enter(); }
 
     void Enter() {
-        LoadScene("Level4");
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(5);
+        SkipStoryOf("Level4");
         view = MakeFoodGameViewController::Current();
     }
 

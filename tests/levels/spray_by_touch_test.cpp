@@ -74,12 +74,7 @@ protected:
 
 class FireByTouch : public SprayByTouch {
 protected:
-    FireByTouch() {
-        LoadScene("Level3");
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(5);
-    }
+    FireByTouch() { SkipStoryOf("Level3"); }
 
     Vec2 FingerFor(Finger finger) {
         const Vec2 flames = ScreenPoint("Flames");
@@ -244,10 +239,7 @@ class PerfumeByTouch : public SprayByTouch {
 protected:
     PerfumeByTouch() {
         frameTime = 1.0f / 30;
-        LoadScene("Level1");
-        RunFor(0.3f);
-        Tap("SkipBtn");
-        RunFor(3);
+        SkipStoryOf("Level1", 0.3f, 3);
         // The potion and the tweezer come first; how they are done is not what this shows.
         MakeupGameViewController::Current()->ShowMagicBottleToolDrag(0.5f);
         RunFor(1);
