@@ -32,6 +32,15 @@ TEST_F(AudioManagerTest, AnEffectGoesAfterItsDelayAndLength) {
 
     EXPECT_FALSE(PlayEffect("No/such"));
     EXPECT_TRUE(Logged("Sound not found: No/such"));
+
+    std::vector<std::string> heard;
+    const auto ears = SceneObject::Create("Ears");
+    AudioSource::OnStarted().Add(ears, [&](const AudioClip& clip) { heard.push_back(clip.name); });
+    audio->PlaySoundEffect(kPath);
+    audio->PlaySoundEffect(Heard("now", 1));
+    Step();
+    EXPECT_THAT(heard, ::testing::ElementsAre(kPath, "now")) << "with no delay given, an effect starts at once";
+    ears->DestroyNow();
 }
 
 TEST_F(AudioManagerTest, WithTheSoundOffOnlyVoicesPlayAndTheyStillCallBack) {

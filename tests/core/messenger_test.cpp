@@ -82,9 +82,9 @@ TEST_F(MessengerTest, CleanupSparesPermanentEventsAndLaterRemovalsAreSilent) {
     EXPECT_EQ(ear.heard, "pong ");
 }
 
-TEST_F(MessengerTest, ABehaviourHasATableOfItsOwn) {
+TEST_F(MessengerTest, ABehaviourPlacedInASceneHasATableOfItsOwn) {
     Ear ear;
-    const auto bus = SceneObject::Create("Bus")->AddComponent<MessengerBehaviour>();
+    const auto bus = Build("[{name: Bus, components: {MessengerBehaviour: {}}}]")->GetComponent<MessengerBehaviour>();
     bus->AddListener("e", &ear, &Ear::Ping);
     Messenger::DispatchEvent("e");
     bus->DispatchEvent("e");

@@ -51,7 +51,7 @@ protected:
 - {name: c, position: [0, 3], components: {CircleCollider2D: {}, TouchNoter: {}}}
 - template: Canvas
   children:
-    - {name: Button, position: [0, 300], size: 100, components: {Image: {}}}
+    - {name: Button, position: [0, 300], size: 100, components: {Image: {}, EventTriggerListener: {}}}
 )");
         Step();
     }

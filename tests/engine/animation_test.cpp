@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/animation/armature.h"
 #include "engine/animation/particle_system.h"
 #include "engine/graphics/display.h"
@@ -30,7 +32,57 @@ clips:
   bob: {length: 0.4, loop: true, linear: true, keys: {body: {move: {0: [0, 0], 0.4: [0, 40]}}, arm: {turn: 5}}}
   wave: {length: 1, next: idle, blend: 0.2, with: [bob], keys: {arm: {turn: 30, display: -1}}}
   lift: {length: 1, keys: {arm: {scale: {0: 1, 1: 3}}}}
+  hop: {length: 1, keys: {body: {move: {0: [200, 0], 0.5: [200, 0], 1: [0, 0]}}}}
 )";
+
+/// Asks for "hop" on the doll that it is put on, from one of its hooks.
+class Starter : public Component {
+public:
+    enum class Hook { Create, FirstFrame, Tick, Routine };
+    static inline Hook hook = Hook::Create;
+    /// Whether the doll is at no size until it is played, and then played as a figure is, easing in.
+    static inline bool reveal = false;
+    static inline bool played = false;
+
+protected:
+    void OnCreate() override {
+        if (hook == Hook::Create) Start();
+        if (hook == Hook::Routine) StartRoutine(StartNextFrame());
+    }
+    void OnFirstFrame() override {
+        if (hook == Hook::FirstFrame) Start();
+    }
+    void Tick() override {
+        if (hook == Hook::Tick && !played) Start();
+    }
+
+private:
+    Routine StartNextFrame() {
+        co_await NextFrame();
+        Start();
+    }
+    void Start() {
+        const Ref<Armature> doll = GetComponent<Armature>();
+        if (reveal) {
+            Object()->SetLocalScale(1);
+            doll->Play("hop");
+        } else {
+            doll->GetAnimator()->Play("hop");
+        }
+        played = true;
+    }
+};
+
+/// Puts a starter on its object once the animators have taken their step, as a hook or a routine late in a frame does.
+class LateAdder : public Component {
+protected:
+    void LateTick() override {
+        if (!std::exchange(added_, true)) Object()->AddComponent<Starter>();
+    }
+
+private:
+    bool added_ = false;
+};
 
 class AnimationTest : public EngineTest {
 protected:
@@ -49,7 +101,8 @@ protected:
     }
 
     /// Pixels from the middle of the screen.
-    static Color ScreenAt(int x, int y) { return Display::ReadScreen().GetPixel(384 + x, 512 + y); }
+    static Color ScreenAt(int x, int y) { return At(Display::ReadScreen(), x, y); }
+    static Color At(const Bitmap& screen, int x, int y) { return screen.GetPixel(384 + x, 512 + y); }
 };
 
 TEST_F(AnimationTest, SmoothKeysRestAtTurnsAndFlowThroughTheRest) {
@@ -93,6 +146,41 @@ TEST_F(AnimationTest, AClipCoversTheLayersBorrowsLoopsAndGivesAllBack) {
     EXPECT_EQ(Find("arm")->LocalRotation(), -90);
     EXPECT_EQ(Find("body")->LocalPosition().y, 100);
     EXPECT_EQ(arm->color.a, 0.5f);
+}
+
+TEST_F(AnimationTest, AStateIsDrawnFromItsFirstPoseInTheNextFrameWhereverItIsAskedFor) {
+    constexpr Color kRed{1, 0, 0};
+    const std::pair<Starter::Hook, const char*> hooks[] = {{Starter::Hook::Create, "create"},
+                                                           {Starter::Hook::FirstFrame, "first frame"},
+                                                           {Starter::Hook::Tick, "tick"},
+                                                           {Starter::Hook::Routine, "routine"}};
+    for (const bool reveal : {false, true}) {
+        for (const auto& [hook, name] : hooks) {
+            SCOPED_TRACE(fmt::format("{}{}", name, reveal ? ", revealed" : ""));
+            Restart();
+            Starter::hook = hook;
+            Starter::reveal = reveal;
+            Starter::played = false;
+            Build("[{name: Eye, position: [0, 0, -10], components: {Camera: {}}}]");
+            const auto doll = BuildDoll();
+            if (reveal) doll->Object()->SetLocalScale(0);
+            // Idle, and blinking, at rest or where nobody sees it.
+            RunFor(0.5f);
+            EXPECT_EQ(ScreenAt(0, 100), reveal ? kBlack : kRed);
+
+            doll->Object()->AddComponent<LateAdder>();
+            std::optional<Bitmap> drawn;
+            for (int frame = 0; frame < 3 && !drawn; ++frame) {
+                engine->Step(frameTime, [&] {
+                    if (Starter::played) drawn = Display::ReadScreen();
+                });
+            }
+            ASSERT_TRUE(drawn);
+            // The clip holds the body 200 pixels to the right for its first half second.
+            EXPECT_EQ(At(*drawn, 0, 100), kBlack);
+            EXPECT_EQ(At(*drawn, 200, 100), kRed);
+        }
+    }
 }
 
 TEST_F(AnimationTest, TheNextStateCanBeSeenComingEvenInSlowFrames) {
@@ -222,6 +310,11 @@ TEST_F(AnimationTest, ASwaySwingsAboutWhereItsObjectIsPut) {
     leaf->SetPosition(Vec2(7, 0));
     Step(50);
     EXPECT_NEAR(leaf->Position().x, 6, 0.01f);
+
+    const auto bud = Build("[{name: Bud, scale: [2, 2], components: {Sway: {scale: [0.25, 0.5], period: 2}}}]");
+    Step(25);
+    EXPECT_NEAR(bud->LocalScale().x, 2.5f, 0.01f) << "a quarter swing grows it by its scale";
+    EXPECT_NEAR(bud->LocalScale().y, 3, 0.01f);
 }
 
 TEST_F(AnimationTest, ALowerParticleLimitThinsTheFlowAndStoppingLetsItDieOut) {

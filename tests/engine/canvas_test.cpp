@@ -185,6 +185,17 @@ TEST_F(TextTest, AFullWidthExclamationMarkShowsAsAPlainOne) {
     EXPECT_FALSE(Picture() == plain);
 }
 
+TEST_F(TextTest, AnOutlineRingsTheLettersInItsOwnColour) {
+    Show("- {name: Label, components: {Text: {text: o, fontSize: 60, color: '#ffffff'}}}");
+    const auto lit = [] { return std::ranges::count_if(Picture(), [](std::uint8_t red) { return red > 0; }); };
+    const auto filled = lit();
+    const auto label = Get<Text>("Label");
+    label->color = kBlack;
+    label->outlineWidth = 4;
+    label->outlineColor = kWhite;
+    EXPECT_GT(lit(), filled * 3 / 2) << "the ring reaches beyond the letter";
+}
+
 TEST_F(TextTest, StaysSharpOnABigScreenAndWhenTheAtlasFillsUp) {
     Screen::SetSize(kDesignSize * 2.0f);
     Show(R"(

@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <thread>
-
 #include "engine/assets/content.h"
 #include "engine/graphics/background_load.h"
 #include "engine/graphics/camera.h"
@@ -13,6 +11,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/system/window.h"
 #include "support/engine_test.h"
+#include "support/stuck_reads.h"
 
 namespace pavolia {
 
@@ -126,8 +125,8 @@ TEST_F(GraphicsTest, AFolderGivesItsOwnSpritesByNameAtOnceOrReadOnAnotherThread)
     EXPECT_EQ(Resources::Load<Sprite>("Test/flag"), read[0]);
 }
 
-TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReportsEachBadOneOnceAndNeverReadsOneThatIsNotAFile) {
-    // Short, for the build would wait up to this for a read that never ends when the clock is stepped.
+TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReadsEachOnceReportsEachBadOneOnceAndGoesOnWithoutAStuckOne) {
+    // Short, for the build waits up to this for a stuck read when the clock is stepped.
     options.workSeconds = 3;
     Restart();
     MakeCamera();
@@ -139,6 +138,10 @@ TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReportsEachBadOneOnceAndNeverR
     // Nobody writes to this pipe, so a reader would wait until somebody does.
     const std::string pipe = *Content::Find("pictures/Test") + "/pipe.png";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    AddPicture("Test/stuck", Bitmap(50, 50, kRed));
+    AddPicture("Test/once", Bitmap(50, 50, kBlue));
+    // The first is never read to its end, and the second only the first time.
+    const StuckReads reads({"stuck.png"}, {"once.png"});
 
     const auto sprite = [](const std::string& picture, const std::string& position) {
         return "{name: " + picture.substr(picture.find('/') + 1) + ", position: [" + position +
@@ -148,17 +151,20 @@ TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReportsEachBadOneOnceAndNeverR
     Build("[{name: Pictures, children: [" + sprite("Test/flag", "-3, -3") + ", " + sprite("Test/red", "0, -3") + ", " +
           sprite("Test/green", "3, 3") + ", " + sprite("Test/white", "0, 3") + ", " + sprite("Test/torn", "-3, 3") +
           ", " + sprite("Test/absent", "3, -3") + ", " + sprite("Test/pipe", "-3, 0") + ", " +
-          sprite("Test/pipe", "3, 0") + "]}]");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::duration<float>(options.workSeconds));
+          sprite("Test/once", "0, 0") + ", " + sprite("Test/stuck", "3, 0") + "]}]");
+    // Well short of the default time after which work on other threads counts as failed.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     // A reader of the pipe would let a writer in.
     EXPECT_EQ(open(pipe.c_str(), O_WRONLY | O_NONBLOCK), -1) << "the pipe is being read";
     EXPECT_EQ(errno, ENXIO);
     const struct {
         Vec2 at;
         Color shows;
-    } cases[] = {{{-3.25f, -3.25f}, kRed}, {{-2.75f, -3.25f}, kGreen}, {{-3, -2.75f}, kBlue},
-                 {{0, -3}, kRed},          {{3, 3}, kGreen},           {{0, 3}, kWhite},
-                 {{-3, 3}, kBlack},        {{3, -3}, kBlack},          {{-3, 0}, kBlack},
+    } cases[] = {{{-3.25f, -3.25f}, kRed}, {{-2.75f, -3.25f}, kGreen},
+                 {{-3, -2.75f}, kBlue},    {{0, -3}, kRed},
+                 {{3, 3}, kGreen},         {{0, 3}, kWhite},
+                 {{-3, 3}, kBlack},        {{3, -3}, kBlack},
+                 {{-3, 0}, kBlack},        {{0, 0}, kBlue},
                  {{3, 0}, kBlack}};
     for (const auto& [at, shows] : cases) EXPECT_THAT(ScreenAt(at.x, at.y), Shows(shows)) << at.x << ", " << at.y;
     EXPECT_EQ(SceneObject::Find("white")->GetComponent<SpriteRenderer>()->sprite->texture, held);
@@ -166,8 +172,62 @@ TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReportsEachBadOneOnceAndNeverR
                                           HasSubstr("no Sprite 'Test/absent'"),
                                           AllOf(HasSubstr("The picture 'Test/pipe' is refused: "),
                                                 HasSubstr("pipe.png is not a file")),
-                                          HasSubstr("no Sprite 'Test/pipe'"), HasSubstr("no Sprite 'Test/pipe'")));
+                                          HasSubstr("no Sprite 'Test/pipe'"),
+                                          HasSubstr("The picture 'Test/stuck' is left out: reading it has not ended"),
+                                          HasSubstr("no Sprite 'Test/stuck'")));
     EXPECT_TRUE(Logged("There is no picture 'Test/absent'"));
+}
+
+TEST_F(GraphicsTest, InTheWindowABuildWhoseFirstReadsNeverEndShowsEveryOtherPictureAndAnyThatCannotBeDecodedIsLeftOut) {
+    // As many stuck reads as threads serve, each of a picture larger than the rest, so that they start first and every
+    // other read waits behind them.
+    options.stepsItsClock = false;
+    Restart();
+    MakeCamera();
+    std::set<std::string> stuck;
+    std::string children;
+    constexpr int kStuck = 4;
+    for (int i = 0; i < kStuck; ++i) {
+        AddPicture(fmt::format("Test/stuck{}", i), Bitmap(200, 200, kWhite));
+        stuck.insert(fmt::format("stuck{}.png", i));
+        children += fmt::format(
+            "{{name: Stuck{0}, position: [{1}, 3], components: {{SpriteRenderer: {{sprite: "
+            "Test/stuck{0}}}}}}}, ",
+            i, 2 * i - 3);
+    }
+    const Color colors[] = {kRed, kGreen, kBlue};
+    for (int i = 0; i < 3; ++i) {
+        AddPicture(fmt::format("Test/fine{}", i), Bitmap(50, 50, colors[i]));
+        children += fmt::format(
+            "{{name: Fine{0}, position: [{1}, -3], components: {{SpriteRenderer: {{sprite: Test/fine{0}}}}}}}, ", i,
+            2 * i - 2);
+    }
+    AddPicture("Test/bad", Bitmap(50, 50, kRed));
+    children += "{name: Bad, position: [0, 0], components: {SpriteRenderer: {sprite: Test/bad}}}";
+    const StuckReads reads(stuck, {}, {"bad.png"});
+
+    const auto start = std::chrono::steady_clock::now();
+    Build("[{name: Pictures, children: [" + children + "]}]");
+    // The build waits a second at most for what does not come in, and then reads again what only waited.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    for (int i = 0; i < 3; ++i) EXPECT_THAT(ScreenAt(2.0f * i - 2, -3), Shows(colors[i])) << "fine" << i;
+    for (int i = 0; i < kStuck; ++i) EXPECT_THAT(ScreenAt(2.0f * i - 3, 3), Shows(kBlack)) << "stuck" << i;
+    EXPECT_THAT(ScreenAt(0, 0), Shows(kBlack));
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_EQ(std::ranges::count_if(errors,
+                                    [](const std::string& error) {
+                                        return error.find("'Test/bad' is refused") != std::string::npos &&
+                                               error.find("the disk went away") != std::string::npos;
+                                    }),
+              1)
+        << testing::PrintToString(errors);
+    for (int i = 0; i < kStuck; ++i) {
+        const std::string leftOut = fmt::format("The picture 'Test/stuck{}' is left out", i);
+        EXPECT_EQ(std::ranges::count_if(
+                      errors, [&](const std::string& error) { return error.find(leftOut) != std::string::npos; }),
+                  1)
+            << leftOut << ": " << testing::PrintToString(errors);
+    }
 }
 
 TEST_F(GraphicsTest, OrderIsSortingLayerThenOrderThenDepthThenAge) {
@@ -269,16 +329,16 @@ TEST_F(GraphicsTest, AShaderReadsItsMaterialAndAPropertyBlockOverridesThat) {
         uniform sampler2D _Other;
         vec4 Shade() { return texture(_MainTex, uv) * texture(_Other, uv) * tint * step(world.x, _Edge); })");
     AddFile("materials/Cut.yaml", "{shader: Cut, floats: {_Edge: 2}, colors: {_Color: '#ff00ff'}}");
-    const auto renderer = Build("[{name: Quad, position: [2, 0], components: {MeshRenderer: {material: Cut}}}]")
-                              ->GetComponent<MeshRenderer>();
-    renderer->mesh = std::make_shared<Mesh>();
-    renderer->mesh->AddQuad({-1, -1, 2, 2});
+    const auto renderer =
+        Build("[{name: Quad, position: [2, 0], components: {MeshRenderer: {material: Cut, quad: [2, 2]}}}]")
+            ->GetComponent<MeshRenderer>();
     EXPECT_THAT(ScreenAt(1.5f, 0.5f), Shows(kRed + kBlue.WithAlpha(0)));
     EXPECT_THAT(ScreenAt(2.5f, 0.5f), Shows(kBlack));
 
     renderer->properties.SetFloat("_Edge", 3);
     renderer->properties.SetTexture("_Other", Resources::Load<Texture>("Test/flag"));
     EXPECT_THAT(ScreenAt(2.5f, 0.5f), Shows(kBlue));
+    EXPECT_THAT(ScreenAt(2.9f, 0.9f), Shows(kBlue)) << "the quad is as big as it says, about the object";
 }
 
 TEST_F(GraphicsTest, AFaultyShaderIsReportedOnceAndItsSpriteStillShows) {
@@ -396,9 +456,11 @@ TEST_F(GraphicsTest, ComponentsHearWhenTheirRendererComesIntoViewAndLeavesIt) {
     };
     const auto sprite = AddSprite("sprite: Test/white");
     const auto watcher = sprite->Object()->AddComponent<Watcher>();
-    for (const float x : {9.0f, 0.0f, 4.0f, 9.0f, 9.0f, 0.0f}) {
+    for (const auto& [x, heard] :
+         {std::pair{9.0f, ""}, {0.0f, "+"}, {4.0f, "+"}, {9.0f, "+-"}, {9.0f, "+-"}, {0.0f, "+-+"}}) {
         sprite->Object()->SetPosition(Vec2(x, 0));
         Display::DrawUnseen();
+        EXPECT_EQ(watcher->heard, heard) << "at " << x;
     }
     sprite->SetEnabled(false);
     Display::DrawUnseen();

@@ -122,6 +122,8 @@ std::array<int, 4> BlockColour(int x, int y) {
 struct JpegKind {
     J_COLOR_SPACE stored;
     bool arithmetic = false, progressive = false;
+    /// A comment first, so that Adobe's marker is found only by stepping over it.
+    bool commented = false;
 };
 
 /// CMYK and YCCK are written as Adobe's programs do: the inks inverted, with Adobe's marker, which the library adds.
@@ -161,6 +163,7 @@ Bytes Jpeg(const JpegKind& kind, int width = 16, int height = 16) {
     jpeg_destroy_compress(&jpeg);
     Bytes bytes(file, file + size);
     std::free(file);
+    if (kind.commented) bytes.insert(bytes.begin() + 2, {0xff, 0xfe, 0, 7, 'h', 'e', 'l', 'l', 'o'});
     return bytes;
 }
 
@@ -313,6 +316,7 @@ TEST(PictureFileTest, EveryKindOfJpegComesOutInScreenColours) {
         {"arithmetic-coded", {JCS_YCbCr, true}, Screened},
         {"progressive", {JCS_YCbCr, false, true}, Screened},
         {"CMYK", {JCS_CMYK}, Printed},
+        {"CMYK, after a comment", {JCS_CMYK, false, false, true}, Printed},
         {"YCCK", {JCS_YCCK}, Printed},
         {"YCCK, arithmetic-coded", {JCS_YCCK, true}, Printed},
     };
@@ -334,6 +338,7 @@ TEST(PictureFileTest, DamagedAndOutsizedFilesAreRefusedWithAReason) {
     };
     const Bytes png = Png({kGrey, 8}, [](int x, int) { return std::vector{x}; });
     const Bytes threeColours = Chunk("PLTE", {255, 0, 0, 0, 255, 0, 0, 0, 255});
+    const Bytes oneColour = Chunk("PLTE", {255, 0, 0});
     constexpr std::string_view kNotRead = "a kind that the game does not read";
     std::vector<Case> cases{
         {"nothing", {}, "not a PNG or JPEG"},
@@ -353,6 +358,9 @@ TEST(PictureFileTest, DamagedAndOutsizedFilesAreRefusedWithAReason) {
         {"a palette PNG whose pixels use a colour past its palette",
          Png({kPalette, 2, false, threeColours}, [](int x, int y) { return std::vector{x == 12 && y == 10 ? 3 : 1}; }),
          "PNG is damaged: a pixel has colour number 3, but its palette has only 3 colours"},
+        {"a palette PNG of one colour whose pixels use a second",
+         Png({kPalette, 2, false, oneColour}, [](int x, int) { return std::vector{x % 2}; }),
+         "PNG is damaged: a pixel has colour number 1, but its palette has only 1 colour", "1 colours"},
         {"a PNG whose last pixel chunk has a wrong checksum", WithWrongChecksum(png, "IDAT"),
          "PNG is damaged: invalid chunk checksum"},
         {"a lossless JPEG", JpegOfFrame(0xc3, 8), fmt::format("it is a lossless JPEG, {}", kNotRead), "damaged"},
@@ -360,6 +368,10 @@ TEST(PictureFileTest, DamagedAndOutsizedFilesAreRefusedWithAReason) {
          "damaged"},
         {"a JPEG of 12 bits a sample", JpegOfFrame(0xc1, 12),
          fmt::format("it is a JPEG of 12 bits a sample, {}", kNotRead), "damaged"},
+        {"a JPEG of 74 bits a sample", JpegOfFrame(0xc1, 74), "JPEG is damaged: its frame gives 74 bits a sample",
+         std::string(kNotRead)},
+        {"a JPEG of no bits a sample", JpegOfFrame(0xc0, 0), "JPEG is damaged: its frame gives 0 bits a sample",
+         std::string(kNotRead)},
     };
     // A chunk whose length runs past the end of the file, by a little and by a gigabyte.
     Bytes shortText = Header({kGrey, 8});

@@ -234,6 +234,7 @@ TEST_F(ScrollViewTest, GivesAtItsEndsOnlyWhenElasticAndAlwaysComesBack) {
         view->velocity.x = -3000;
         RunFor(2);
         EXPECT_NEAR(view->NormalizedPosition().x, 1, 1e-4);
+        EXPECT_EQ(view->NormalizedPosition().y, 0) << "with no height to travel, it stands at 0 upright";
     }
 }
 

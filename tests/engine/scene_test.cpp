@@ -70,11 +70,12 @@ TEST_F(SceneTest, HooksFollowTheLifeOfATree) {
   components: {Probe: {}}
   children:
     - {name: B, components: {Probe: {enabled: false}}}
-    - {name: C, active: false, components: {Probe: {}}})");
+    - {name: C, active: false, components: {Probe: {}}, children: [{name: D, children: [{name: E}]}]})");
     EXPECT_EQ(TakeDiary(), "A:create B:create A:on ");
     EXPECT_FALSE(SceneObject::Find("C"));
     Find("C")->SetActive(true);
     EXPECT_EQ(SceneObject::Find("/A/C"), Find("C"));
+    EXPECT_TRUE(SceneObject::Find("E")) << "a name is looked for through the whole tree";
     Step(2);
     EXPECT_EQ(TakeDiary(), "C:create C:on A:first C:first ");
     a->Destroy();

@@ -1,9 +1,12 @@
 #include "engine/system/settings.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <random>
 
 #include "engine/assets/content.h"
@@ -12,6 +15,7 @@
 namespace pavolia {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -48,6 +52,27 @@ TEST_F(SettingsTest, EachDamagedFileIsSetAsideAndTheDefaultsApply) {
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is kept as " + path + ending)));
         EXPECT_TRUE(Settings::Save());
         EXPECT_EQ(ReadFile(path + ending).bytes, damaged);
+    }
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadIsNotSetAsideNorSavedOver) {
+    const auto makePipe = [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; };
+    const auto makeFolder = [](const std::string& path) { return std::filesystem::create_directory(path); };
+    std::filesystem::create_directories(options.dataDir);
+    using Make = std::function<bool(const std::string&)>;
+    for (const Make& make : {Make(makePipe), Make(makeFolder)}) {
+        std::filesystem::remove_all(path);
+        ASSERT_TRUE(make(path));
+        const auto kind = std::filesystem::status(path).type();
+        Restart();
+        EXPECT_EQ(Settings::GetInt("level", 1), 1);
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(path + " is not a file"),
+                                                    HasSubstr("the default settings apply, and nothing is saved"))));
+        Settings::SetInt("level", 2);
+        EXPECT_FALSE(Settings::Save());
+        EXPECT_EQ(Settings::GetInt("level", 1), 2);
+        EXPECT_EQ(std::filesystem::status(path).type(), kind);
+        EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
     }
 }
 

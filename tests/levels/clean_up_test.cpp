@@ -30,24 +30,42 @@ protected:
     }
 };
 
+/// What a child puts where, and what the offset counts from.
+enum class Put {
+    /// The finger, from the flames.
+    Finger,
+    /// The finger, from where it holds the extinguisher with its tip on the fire.
+    Tip,
+    /// The can as drawn, from the flames: a child looks at the can, not at her finger.
+    Can,
+};
+
 struct Aim {
     std::string how;
-    /// Screen pixels from where the finger holds the extinguisher with its tip on the fire.
+    Put put;
+    /// Screen pixels.
     Vec2 off;
     bool putsOut;
 };
 
-// The can is held by its nozzle end and stands beside what it sprays, so that the finger may be on the fire itself.
+// The can is held by its nozzle end and stands beside what it sprays, so that the finger may be on the fire itself; or
+// the child sets the can itself on the fire.
 const Aim kAims[] = {
-    {"the finger on the flames", {0, 0}, true},
-    {"on the far side, spraying away", {-260, 0}, false},
-    {"right on", {0, 0}, true},
-    {"too near", {-85, 0}, true},
-    {"too far out", {85, 0}, true},
-    {"high", {0, 85}, true},
-    {"low", {0, -85}, true},
-    {"high and far out", {60, 60}, true},
-    {"low and near", {-60, -60}, true},
+    {"the finger on the flames", Put::Finger, {0, 0}, true},
+    {"on the far side, spraying away", Put::Tip, {-260, 0}, false},
+    {"right on", Put::Tip, {0, 0}, true},
+    {"too near", Put::Tip, {-85, 0}, true},
+    {"too far out", Put::Tip, {85, 0}, true},
+    {"high", Put::Tip, {0, 85}, true},
+    {"low", Put::Tip, {0, -85}, true},
+    {"high and far out", Put::Tip, {60, 60}, true},
+    {"low and near", Put::Tip, {-60, -60}, true},
+    {"the can on the flames", Put::Can, {0, 0}, true},
+    {"the can on the flames' left", Put::Can, {-40, 0}, true},
+    {"the can on the flames' right", Put::Can, {40, 0}, true},
+    {"the can high on the flames", Put::Can, {0, 50}, true},
+    {"the can low on the flames", Put::Can, {0, -50}, true},
+    {"the can beyond the flames, spraying away", Put::Can, {-150, 0}, false},
 };
 
 struct Screen {
@@ -58,7 +76,13 @@ void PrintTo(const Screen& screen, std::ostream* out) {
     *out << screen.size.x << "x" << screen.size.y;
 }
 
-class ExtinguisherAimTest : public ToolTest, public ::testing::WithParamInterface<Screen> {};
+class ExtinguisherAimTest : public ToolTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    static Rect DrawnCan() {
+        const Ref<SceneObject> can = Find("Extinguisher")->FindChild("Picture");
+        return BoundsOf(can->LocalRect(), can->WorldMatrix());
+    }
+};
 
 // A six-year-old puts the extinguisher near the fire, not on the one right spot.
 TEST_P(ExtinguisherAimTest, TheFireCatchesTheSprayFromAnywhereNearBesideIt) {
@@ -66,17 +90,24 @@ TEST_P(ExtinguisherAimTest, TheFireCatchesTheSprayFromAnywhereNearBesideIt) {
     // A fresh fire each time, as a few sprays put it out.
     for (const Aim& aim : kAims) {
         Restart();
-        LoadScene("Level3");
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(5);
+        SkipStoryOf("Level3");
         const auto fire = Get<ParticleSystem>("Fire");
         const auto drag = Get<UIDrag>("Extinguisher");
-        const Vec2 aimed = ScreenPoint(Vec2(drag->FingerToReach(Find("Flames")->Position())));
-        const Vec2 at = aim.how == "the finger on the flames" ? ScreenPoint("Flames") : aimed + aim.off;
+        const Vec2 onFlames = ScreenPoint("Flames");
+        Vec2 at = onFlames + aim.off;
+        if (aim.put == Put::Tip) at = ScreenPoint(Vec2(drag->FingerToReach(Find("Flames")->Position()))) + aim.off;
         Press(ScreenPoint("Extinguisher"));
         Step();
-        Slide(at, 0.6f);
+        if (aim.put == Put::Can) {
+            // Out of the bar, well below the fire, to see where the can is drawn against the finger.
+            const Vec2 below = onFlames + Vec2(0, -300);
+            Slide(below, 0.6f);
+            RunFor(0.5f);
+            at += below - ScreenPoint(DrawnCan().Center());
+            Slide(at, 0.4f);
+        } else {
+            Slide(at, 0.6f);
+        }
         RunFor(0.5f);
         // Only what it does where it is held counts, not what it met on the way.
         const int flames = fire->maxParticles;
@@ -87,15 +118,36 @@ TEST_P(ExtinguisherAimTest, TheFireCatchesTheSprayFromAnywhereNearBesideIt) {
     }
 }
 
+// A child who presses the can in the bar sees it stay under her finger, and come out ahead of it as she draws it out.
+TEST_P(ExtinguisherAimTest, TheCanStaysUnderTheFingerThatTakesItFromTheBar) {
+    options.screenSize = GetParam().size;
+    Restart();
+    SkipStoryOf("Level3");
+    const Vec2 press = ScreenPoint("Extinguisher");
+    Press(press);
+    for (int move = 1; move <= 4; ++move) {
+        MoveTo(press + Vec2(3.0f * static_cast<float>(move), 1));
+        ASSERT_TRUE(Rect::Between(ScreenPoint(DrawnCan().Min()), ScreenPoint(DrawnCan().Max())).Contains(press))
+            << "the can has left the finger " << move << " frames after it was pressed";
+    }
+    RunFor(0.6f);
+    const Vec2 held = press + Vec2(12, 1);
+    EXPECT_TRUE(Rect::Between(ScreenPoint(DrawnCan().Min()), ScreenPoint(DrawnCan().Max())).Contains(held))
+        << "the can has left the finger still on the bar";
+    // Drawn out below the fire, it stands right of the finger, so that a finger on the fire leaves the fire in sight.
+    const Vec2 out = ScreenPoint("Flames") + Vec2(0, -300);
+    Slide(out, 0.6f);
+    RunFor(0.5f);
+    EXPECT_GT(ScreenPoint(DrawnCan().Min()).x, out.x) << "the can stands to the right of the finger";
+    Release();
+}
+
 INSTANTIATE_TEST_SUITE_P(Level3, ExtinguisherAimTest, ::testing::Values(Screen{{768, 1024}}, Screen{{720, 1560}}));
 
 class CleanUpTest : public ToolTest, public ::testing::WithParamInterface<Mess> {
 protected:
     CleanUpTest() {
-        LoadScene("Level3");
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(5);
+        SkipStoryOf("Level3");
         mess = Get<ParticleSystem>(GetParam().particles);
     }
 
@@ -153,12 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Level3, CleanUpTest,
 
 class FragranceTest : public StageTest {
 protected:
-    FragranceTest() {
-        LoadScene("Level3");
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(5);
-    }
+    FragranceTest() { SkipStoryOf("Level3"); }
 };
 
 // A child may close the choices without picking one; the fragrance counts all the same.
@@ -184,6 +231,55 @@ TEST_F(FragranceTest, TheBlowerMakesWayForTheFragranceWhichIsDoneWhenItsChoicesC
     EXPECT_TRUE(RunUntil([fragrance] { return fragrance->Complete(); }, 5));
 }
 
+class FragranceHintTest : public ToolTest, public ::testing::WithParamInterface<Screen> {};
+
+// The fragrance's spot stands by the right edge of the screen: the hand that shows the way there stays on the screen,
+// and a child who copies it puts the fragrance in its place.
+TEST_P(FragranceHintTest, TheHandToTheSpotStaysOnTheScreenAndEndsWhereTheFragranceWorks) {
+    const Vec2 screen = GetParam().size;
+    options.screenSize = screen;
+    Restart();
+    SkipStoryOf("Level3");
+    Carry("Blower", ScreenPoint("Dust"));
+    const Vec2 dust = ScreenPoint("Dust");
+    for (int move = 0; !Find("Fragrance")->IsActive() && move < 600; ++move) {
+        MoveTo(dust + Vec2(move % 2 ? 6 : -6, 0));
+    }
+    Release();
+    ASSERT_TRUE(Find("Fragrance")->IsActive());
+
+    const Ref<SceneObject> hand = Find("HandTip");
+    const Vec2 tool = ScreenPoint("Fragrance");
+    Vec2 end = tool;
+    int framesShown = 0;
+    int framesOffScreen = 0;
+    Rect firstOff;
+    for (float seen = 0; seen < 4; seen += frameTime) {
+        Step();
+        if (!hand->IsActiveInHierarchy()) continue;
+        ++framesShown;
+        const Rect drawn = BoundsOf(hand->LocalRect(), hand->WorldMatrix());
+        const Vec2 low = ScreenPoint(drawn.Min());
+        const Vec2 high = ScreenPoint(drawn.Max());
+        // It comes from the bar, at the left edge; what goes wrong is its end, at the right one.
+        if (high.x > screen.x || low.y < 0 || high.y > screen.y) {
+            if (framesOffScreen++ == 0) firstOff = Rect::Between(low, high);
+        }
+        const Vec2 at = ScreenPoint(Vec2(hand->Position()));
+        if (glm::distance(at, tool) > glm::distance(end, tool)) end = at;
+    }
+    ASSERT_GT(framesShown, 0) << "no hand showed the way to the spot";
+    EXPECT_EQ(framesOffScreen, 0) << "of " << framesShown << " frames, the hand ending at " << end.x << ", " << end.y
+                                  << "; first drawn off the screen from " << firstOff.x << ", " << firstOff.y << " to "
+                                  << firstOff.Max().x << ", " << firstOff.Max().y;
+
+    Carry("Fragrance", end);
+    Release();
+    EXPECT_TRUE(RunUntil([] { return Find("SecondBar")->IsActive(); }, 2)) << "the fragrance was not put in its place";
+}
+
+INSTANTIATE_TEST_SUITE_P(Level3, FragranceHintTest, ::testing::Values(Screen{{768, 1024}}, Screen{{720, 1560}}));
+
 struct Drop {
     std::string tool, onto;
     bool thanked;
@@ -197,10 +293,7 @@ class ThanksTest : public ToolTest, public ::testing::WithParamInterface<Drop> {
 
 // She rejoices at what was done, not at every tool that comes back.
 TEST_P(ThanksTest, ZuliThanksOnlyForADropThatDidSomething) {
-    LoadScene("Level3");
-    RunFor(1);
-    Tap("SkipBtn");
-    RunFor(5);
+    SkipStoryOf("Level3");
     const auto zuli = Get<Animator>("Zuli");
     const Drop& drop = GetParam();
 

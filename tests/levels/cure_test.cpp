@@ -11,12 +11,7 @@ namespace {
 
 class CureTest : public EngineTest {
 protected:
-    CureTest() {
-        LoadScene("Level5");
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(4);
-    }
+    CureTest() { SkipStoryOf("Level5", 1, 4); }
 
     static Ref<SceneObject> Icon(const std::string& tool) { return Find("FirstBar")->FindChild(tool); }
     static bool IsBarUp() { return Get<ProgressIndicator>("ProgressBar")->background->Object()->IsActive(); }
@@ -102,10 +97,7 @@ protected:
 TEST_P(CureScreenTest, TheIceBagsColoursLeaveTheFirstAidBoxAndTheTopButtonsInSight) {
     options.screenSize = GetParam().size;
     Restart();
-    LoadScene("Level5");
-    RunFor(1);
-    Tap("SkipBtn");
-    RunFor(5);
+    SkipStoryOf("Level5");
     Press(ScreenPoint("IceBag"));
     Slide(ScreenPoint("Bump"), 0.5f);
     ASSERT_TRUE(RunUntil([] { return Find("SecondBar")->IsActive(); }, 3));

@@ -1,5 +1,6 @@
 #include "core/audio_manager.h"
 #include "engine/animation/armature.h"
+#include "engine/graphics/display.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "levels/hand_trail.h"
 #include "levels/make_food/make_food_game_view_controller.h"
@@ -32,10 +33,11 @@ class FoodPopupsTest : public StageTest {
 protected:
     FoodPopupsTest() {
         frameTime = 1.0f / 30;
-        LoadScene("Level4");
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(5);
+        StartLevel();
+    }
+
+    void StartLevel() {
+        SkipStoryOf("Level4");
         view = MakeFoodGameViewController::Current();
     }
 
@@ -435,6 +437,60 @@ TEST_F(FoodPopupsTest, TheHandShowsEachDragFourTimesOverASecondAndThenGoes) {
         }
         popUp->Close();
         ASSERT_TRUE(RunUntil([this] { return !popUp; }));
+    }
+}
+
+TEST_F(FoodPopupsTest, OnceTheBowlIsInTheHandIsSeenOverTheCutVegetableAndOverTheBowl) {
+    // When its slicing ends, the bowl slides in for 0.5 s; from then the hand runs from the cut vegetable to the bowl,
+    // four passes of 1 s, in sight over everything on the board all the way.
+    const struct {
+        std::vector<Move> before;
+        std::string vegetable;
+        std::string cutting;
+        int slicing;
+    } cuts[] = {{{}, "Cucumber", "cuke_cut", 0}, {{kSaladMoves[1]}, "Tomato", "tomato_cut", 1}};
+    // Whether the hand shows: the screen would look otherwise without it, at one of a few points of its picture.
+    const auto seen = [](Ref<SceneObject> hand) {
+        const Rect rect = hand->LocalRect();
+        for (const Vec2 at : {Vec2(0.5f, 0.5f), Vec2(0.3f, 0.7f), Vec2(0.6f, 0.3f)}) {
+            const Vec2 point = ScreenPoint(Vec2(hand->WorldMatrix().Point(rect.Min() + rect.Size() * at)));
+            const Color difference = Display::ReadPoint(point) - Display::ReadPoint(point, &*hand);
+            if (std::max({std::abs(difference.r), std::abs(difference.g), std::abs(difference.b)}) > 0.1f) return true;
+        }
+        return false;
+    };
+    for (const Vec2 size : {Vec2(768, 1024), Vec2(720, 1560)}) {
+        options.screenSize = size;
+        Restart();
+        StartLevel();
+        Open("MakeSaladPopup");
+        for (const auto& [before, vegetable, cutting, slicing] : cuts) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", vegetable, size.x, size.y));
+            Make(before);
+            const Ref<SceneObject> hand = popUp->handTip;
+            float landed = -1, started = -1, shown = -1, seenFor = 0, lastSeen = 0;
+            Vec3 seenAt{0};
+            DragAndFollow({"Knife", vegetable}, 14, [&](float time) {
+                if (landed < 0 && !Find("Knife")->IsActive()) landed = time;
+                if (landed < 0 || !hand->IsActive()) return;
+                if (started < 0) started = time;
+                if (!seen(hand)) return;
+                if (shown < 0) shown = time;
+                seenFor += frameTime;
+                lastSeen = time;
+                seenAt = hand->Position();
+            });
+            ASSERT_GE(landed, 0) << "the knife never cut";
+            const auto rig = Get<Armature>(cutting);
+            const float cut = rig->GetAnimator()->Length(rig->animations.at(slicing));
+            ASSERT_GE(shown, 0) << "the hand was never seen";
+            EXPECT_NEAR(shown - landed, cut + 0.5f, 2 * frameTime + 0.001f);
+            EXPECT_NEAR(lastSeen - shown, 4, 2 * frameTime + 0.001f);
+            EXPECT_NEAR(seenFor, 4, 2 * frameTime + 0.001f) << "seen on every frame of its four passes";
+            EXPECT_LE(shown - started, 3 * frameTime) << "seen from its start";
+            const Vec3 bowl = Find("SaladBowl")->Position() + Vec3(0, 0.1f, 0);
+            EXPECT_LT(glm::distance(Vec2(seenAt), Vec2(bowl)), 0.1f) << seenAt.x << ", " << seenAt.y;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/audio_manager.h"
 #include "core/loading.h"
 #include "core/unlock_manager.h"
+#include "engine/animation/particle_system.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/scenes.h"
@@ -26,10 +27,7 @@ enum class Counts { NearTheEnd, OnTheWay };
 class LevelScaffoldTest : public EngineTest {
 protected:
     void EnterLevel(const std::string& level = "Level3") {
-        LoadScene(level);
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(5);
+        SkipStoryOf(level);
         ASSERT_TRUE(BlockLayer::blocks().empty());
     }
 
@@ -249,6 +247,8 @@ TEST_F(LevelScaffoldTest, AChildWhoCopiesTheHandReachesTheTargetWithTheToolsWork
     EXPECT_TRUE(Copy(WatchFirstHandFrom("Extinguisher"), "Extinguisher")) << "the first hand";
 
     for (const char* tool : {"Extinguisher", "Towel", "Blower", "Fragrance", "Broom", "Bottle"}) {
+        // The first hand, copied, may have put the fire out already.
+        if (std::string_view(tool) == "Extinguisher" && !Get<ParticleSystem>("Fire")->IsEmitting()) continue;
         if (std::string_view(tool) != "Fragrance") StayIdle();
         EXPECT_TRUE(Copy(WatchHandFrom(tool), tool)) << tool;
         if (std::string_view(tool) == "Fragrance") {
@@ -322,10 +322,7 @@ void PrintTo(const DoneDelays& level, std::ostream* out) {
 class ToolDoneTest : public EngineTest, public testing::WithParamInterface<DoneDelays> {};
 
 TEST_P(ToolDoneTest, TheSoundAndTheTickComeAfterTheLevelsOwnDelays) {
-    LoadScene(GetParam().level);
-    RunFor(1);
-    Tap("SkipBtn");
-    RunFor(5);
+    SkipStoryOf(GetParam().level);
     const auto view = Get<ToolLevelView>("GameView");
     const Ref<UIToolCompleteCheck> icon = view->tools.front();
     const auto sounding = [] {
@@ -372,9 +369,14 @@ TEST_P(LevelCompleteTest, TheLevelIsCelebratedForItsOwnTimeBeforeTheWayToTheMap)
         return std::ranges::count(AudioManager::Instance()->Object()->Children(), "UI/all_done", &SceneObject::name);
     };
     ASSERT_TRUE(cheered());
+    // Touches are held off while it is celebrated, and given back as the way to the map begins.
+    EXPECT_EQ(BlockLayer::blocks().size(), 1u);
     for (float time = frameTime; time < 4 && !shown; time += frameTime) {
         Step();
-        if (!loading && Loading::current) loading = time;
+        if (!loading && Loading::current) {
+            loading = time;
+            EXPECT_THAT(BlockLayer::blocks(), testing::IsEmpty());
+        }
         if (!shown && Loading::current && Loading::current->transitionAnim->IsActive()) shown = time;
     }
     EXPECT_THAT(loading, Optional(FloatNear(GetParam().untilLoading, frameTime + 0.001f)));

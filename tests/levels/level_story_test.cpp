@@ -69,7 +69,12 @@ TEST_F(LevelStoryTest, SkipCountsOnlyOnceTheStoryHasStarted) {
     EXPECT_EQ(ends, 0);
     story->StartStory();
     RunFor(1);
+    ASSERT_EQ(bar->Object()->AnchoredPosition().y, 50);
     Tap("SkipBtn");
+    Step();
+    // The bar goes down with its line.
+    EXPECT_EQ(bar->Object()->AnchoredPosition().y, -250);
+    EXPECT_FALSE(Get<Image>("Next")->raycastTarget);
     story->Skip();
     RunFor(5);
     EXPECT_EQ(ends, 1);

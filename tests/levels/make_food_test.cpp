@@ -1,4 +1,7 @@
 #include "core/unlock_manager.h"
+#include "engine/animation/armature.h"
+#include "engine/graphics/display.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "levels/make_food/make_food_game_view_controller.h"
 #include "support/stage_test.h"
@@ -12,10 +15,7 @@ protected:
     MakeFoodTest() { Enter(); }
 
     void Enter() {
-        LoadScene("Level4");
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(5);
+        SkipStoryOf("Level4");
         view = MakeFoodGameViewController::Current();
     }
 
@@ -53,6 +53,68 @@ TEST_F(MakeFoodTest, DishesWaitTheirTurnAndADroppedCupcakeGoesBackToTheBoy) {
 
     Offer(view->cupcakeParent, view->girlPanzi);
     EXPECT_EQ(view->cupcakeParent->Parent(), view->girlPanzi);
+}
+
+TEST_F(MakeFoodTest, EachDishStaysInSightOnItsPlateUntilItsGuestHasEatenIt) {
+    // The pictures that the popups would have handed back.
+    for (const auto& [dish, picture] : {std::pair{view->pizzaParent, "pizza_baked"},
+                                        {view->saladParent, "salad_3"},
+                                        {view->cupcakeParent, "cupcake"}}) {
+        const auto food = SceneObject::Create("Food", dish)->AddComponent<SpriteRenderer>();
+        food->sprite = Resources::Load<Sprite>(std::string("Level4/") + picture);
+    }
+    // Whether some of the dish's picture shows: without it, the screen would look otherwise there.
+    const auto seen = [](Ref<SceneObject> dish) {
+        const Rect bounds = dish->GetComponentInChildren<SpriteRenderer>()->Bounds();
+        for (const float x : {0.3f, 0.5f, 0.7f}) {
+            for (const float y : {0.3f, 0.5f, 0.7f}) {
+                const Vec2 point = ScreenPoint(bounds.Min() + bounds.Size() * Vec2(x, y));
+                const Color difference = Display::ReadPoint(point) - Display::ReadPoint(point, &*dish);
+                if (std::max({std::abs(difference.r), std::abs(difference.g), std::abs(difference.b)}) > 0.05f)
+                    return true;
+            }
+        }
+        return false;
+    };
+    const Ref<Armature> guests = view->mainArmature;
+    // The guests' animation in which the dish is eaten; none when it is only set down.
+    constexpr int kNotEaten = -1;
+    const struct {
+        Ref<SceneObject> dish, plate;
+        int eatenIn;
+    } servings[] = {{view->pizzaParent, view->boyPanzi, 8},
+                    {view->saladParent, view->girlPanzi, 10},
+                    {view->cupcakeParent, view->boyPanzi, kNotEaten},
+                    {view->cupcakeParent, view->girlPanzi, 9}};
+    view->FinishAnimation();
+    RunFor(4);
+    for (const auto& [dish, plate, eatenIn] : servings) {
+        SCOPED_TRACE(dish->name + " on " + plate->name);
+        const Vec2 from = ScreenPoint(dish->name), to = ScreenPoint(plate->name);
+        Press(from);
+        Step();
+        for (int frame = 1; frame <= 20 && dish->Parent() != plate; ++frame) MoveTo(glm::mix(from, to, frame / 20.0f));
+        ASSERT_EQ(dish->Parent(), plate);
+        RunFor(0.2f);
+        Release();
+        // Seen on its plate on every frame until it is gone, and gone only as its guest ends the eating.
+        std::optional<float> eatingFrom;
+        float time = 0;
+        for (; time < 8 && dish; time += frameTime) {
+            if (!eatingFrom && guests->AnimationIndex() == eatenIn) eatingFrom = time;
+            ASSERT_EQ(dish->Parent(), plate) << time << " s";
+            EXPECT_TRUE(seen(dish)) << time << " s";
+            Step();
+        }
+        if (eatenIn == kNotEaten) {
+            EXPECT_TRUE(dish) << "it waits to be handed on";
+            continue;
+        }
+        ASSERT_TRUE(eatingFrom) << "never eaten";
+        EXPECT_FALSE(dish) << "not eaten up";
+        const float meal = guests->GetAnimator()->Length(guests->animations.at(eatenIn));
+        EXPECT_NEAR(time - *eatingFrom, meal, 2 * frameTime) << "gone only as the guest has finished";
+    }
 }
 
 TEST_F(MakeFoodTest, GoingHomeDuringTheMealKeepsTheLevelButNotBeforeTheFifthTool) {

@@ -11,12 +11,7 @@ class MakeUpStage : public EngineTest {
 protected:
     MakeUpStage() { frameTime = 1.0f / 30; }
 
-    void StartAndSkipStory() {
-        LoadScene("Level1");
-        RunFor(0.3f);
-        Tap("SkipBtn");
-        RunFor(3);
-    }
+    void StartAndSkipStory() { SkipStoryOf("Level1", 0.3f, 3); }
 
     Ref<MagicBottlePopupController> OpenGrotto() {
         Tap("BottleTool");

@@ -11,7 +11,7 @@ namespace pavolia {
 namespace {
 
 /// Where a child puts her finger, and whether the spray does its work there.
-enum class Finger { OnTarget, OnTheOtherTarget, WhereTheHandEnds, FarBeside, FarAbove };
+enum class Finger { OnTarget, OnTheOtherTarget, WhereTheHandEnds, FarBeside, FarAbove, ToolOnTarget };
 
 struct Reach {
     Finger finger;
@@ -24,8 +24,8 @@ struct SprayCase {
 };
 
 void PrintTo(const SprayCase& at, std::ostream* out) {
-    constexpr const char* kNames[] = {"on the target", "on the other target", "where the hand ends", "far beside",
-                                      "far above"};
+    constexpr const char* kNames[] = {"on the target", "on the other target", "where the hand ends",
+                                      "far beside",    "far above",           "with the tool on the target"};
     *out << kNames[static_cast<int>(at.reach.finger)] << " at " << at.screen.x << "x" << at.screen.y;
 }
 
@@ -71,12 +71,7 @@ protected:
 
 class FireByTouch : public SprayByTouch {
 protected:
-    FireByTouch() {
-        LoadScene("Level3");
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(5);
-    }
+    FireByTouch() { SkipStoryOf("Level3"); }
 
     Vec2 FingerFor(Finger finger) {
         const Vec2 flames = ScreenPoint("Flames");
@@ -90,8 +85,24 @@ protected:
                 return flames + Vec2(190, 0);
             case Finger::FarAbove:
                 return flames + Vec2(0, 260);
+            case Finger::ToolOnTarget:  // first carried out well below the fire
+                return flames + Vec2(0, -300);
         }
         return flames;
+    }
+
+    /// The flames as they are drawn, before any spray.
+    Rect FireSeen() {
+        Vec2 low = ScreenPoint("Flames");
+        Vec2 high = low;
+        for (float seen = 0; seen < 1; seen += frameTime) {
+            Step();
+            for (const Vec2 flame : Get<ParticleSystem>("Fire")->ParticlePositions()) {
+                low = glm::min(low, ScreenPoint(flame));
+                high = glm::max(high, ScreenPoint(flame));
+            }
+        }
+        return Rect::Between(low, high);
     }
 
     /// Flames of the fire and of all that burns with it.
@@ -102,11 +113,16 @@ protected:
     }
 };
 
-// A child drags the extinguisher onto the flames and scrubs, or copies the hand; either way the fire goes out within a
-// few seconds, the foam lands on it and not on Zuli, and the can stands beside the flames so that they stay in sight.
-TEST_P(FireByTouch, AFingerOnTheFlamesOrWhereTheHandEndsPutsTheFireOutAndFarAwayDoesNot) {
+// A child drags the extinguisher onto the flames and scrubs, copies the hand, or sets the can itself on the flames;
+// each way the fire goes out within a few seconds and the foam lands on it and nowhere else. Held by the finger on
+// the flames, the can stands beside them so that they stay in sight.
+TEST_P(FireByTouch, AFingerOrTheCanOnTheFlamesPutsTheFireOutWithFoamOnItAndFarAwayDoesNot) {
+    // Foam has landed when it has flown most of its way, slowed to a stop.
+    constexpr float kLanded = 0.9f;
+    constexpr float kOutOfTheNozzle = 0.25f;
     const Reach reach = GetParam().reach;
-    const Vec2 finger = FingerFor(reach.finger);
+    const Rect flames = FireSeen();
+    Vec2 finger = FingerFor(reach.finger);
     const auto fire = Get<ParticleSystem>("Fire");
     const auto foam = Find("Extinguisher")->FindChild("Foam")->GetComponent<ParticleSystem>();
     const Ref<SceneObject> can = Find("Extinguisher")->FindChild("Picture");
@@ -114,12 +130,27 @@ TEST_P(FireByTouch, AFingerOnTheFlamesOrWhereTheHandEndsPutsTheFireOutAndFarAway
 
     // Carried out of the bar past Zuli, and held where the child holds it, the foam never falls on her.
     int foamOnZuli = 0;
+    int foamOnFire = 0;
+    int framesFoaming = 0;
+    int foamInSight = 0;
+    int foamAstray = 0;
+    Vec2 firstAstray{0};
     int flamesSeen = 0;
     int flamesHidden = 0;
     bool held = false;
     afterEachFrame = [&] {
-        for (const Vec2 speck : foam->ParticlePositions()) foamOnZuli += zuli.Contains(speck);
+        // Out of the nozzle: set on the left of the flames, the nozzle is just inside the box around her raised arms.
+        for (const Vec2 speck : foam->ParticlePositions(kOutOfTheNozzle)) foamOnZuli += zuli.Contains(speck);
+        for (const Vec2 speck : foam->ParticlePositions(kLanded)) {
+            if (flames.Contains(ScreenPoint(speck))) {
+                ++foamOnFire;
+            } else if (foamAstray++ == 0) {
+                firstAstray = ScreenPoint(speck);
+            }
+        }
         if (!held || !foam->IsEmitting()) return;
+        ++framesFoaming;
+        for (const Vec2 speck : foam->ParticlePositions()) foamInSight += flames.Contains(ScreenPoint(speck));
         const Rect drawn = Drawn(*can);
         for (const Vec2 flame : fire->ParticlePositions()) {
             ++flamesSeen;
@@ -127,8 +158,15 @@ TEST_P(FireByTouch, AFingerOnTheFlamesOrWhereTheHandEndsPutsTheFireOutAndFarAway
         }
     };
     Take("Extinguisher", finger);
+    if (reach.finger == Finger::ToolOnTarget) {
+        // The child looks at the can, not at her finger: she sets its body on the flames.
+        RunFor(0.5f);
+        finger += ScreenPoint("Flames") - ScreenPoint(Drawn(*can).Center());
+        Slide(finger, 0.4f);
+    }
     held = true;
     Scrub(finger, 3);
+    const bool foaming = foam->IsEmitting();
     Release();
     RunFor(1);
     afterEachFrame = nullptr;
@@ -136,12 +174,25 @@ TEST_P(FireByTouch, AFingerOnTheFlamesOrWhereTheHandEndsPutsTheFireOutAndFarAway
     EXPECT_EQ(!fire->IsPlaying(), reach.works) << "the fire is out";
     EXPECT_EQ(Get<UIToolCompleteCheck>("Extinguisher")->Complete(), reach.works);
     EXPECT_EQ(foamOnZuli, 0) << "foam flew onto Zuli";
-    EXPECT_LE(flamesHidden, flamesSeen / 10) << "the can hides the fire it sprays";
+    if (reach.works) {
+        EXPECT_GT(foamOnFire, 0) << "no foam landed on the fire";
+        // A child sees the foam pile on the fire, not a flash.
+        EXPECT_GE(foamInSight, 3 * framesFoaming) << "puffs on the fire over " << framesFoaming << " frames";
+    } else {
+        EXPECT_FALSE(foaming) << "it foams where the fire is not reached";
+    }
+    EXPECT_EQ(foamAstray, 0) << "foam landed beside the fire, first at " << firstAstray.x << ", " << firstAstray.y
+                             << "; the fire is drawn in " << flames.x << ", " << flames.y << " + " << flames.width
+                             << "x" << flames.height;
+    if (reach.finger != Finger::ToolOnTarget) {
+        EXPECT_LE(flamesHidden, flamesSeen / 10) << "the can hides the fire it sprays";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Level3, FireByTouch,
                          ::testing::ValuesIn(Cases({{Finger::OnTarget, true},
                                                     {Finger::WhereTheHandEnds, true},
+                                                    {Finger::ToolOnTarget, true},
                                                     {Finger::FarBeside, false},
                                                     {Finger::FarAbove, false}})));
 
@@ -185,10 +236,7 @@ class PerfumeByTouch : public SprayByTouch {
 protected:
     PerfumeByTouch() {
         frameTime = 1.0f / 30;
-        LoadScene("Level1");
-        RunFor(0.3f);
-        Tap("SkipBtn");
-        RunFor(3);
+        SkipStoryOf("Level1", 0.3f, 3);
         // The potion and the tweezer come first; how they are done is not what this shows.
         MakeupGameViewController::Current()->ShowMagicBottleToolDrag(0.5f);
         RunFor(1);
@@ -209,6 +257,7 @@ protected:
         const Vec2 cheek = ScreenPoint("RightScale");
         switch (finger) {
             case Finger::OnTarget:
+            case Finger::ToolOnTarget:  // the spray is held by its middle
                 return cheek;
             case Finger::OnTheOtherTarget:
                 return ScreenPoint("LeftScale");

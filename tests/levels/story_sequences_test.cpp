@@ -1,7 +1,10 @@
 // Each level's story played by touch, line by line or skipped, against the cues, sounds and waits it is written with.
 #include "engine/audio/audio_clip.h"
+#include "engine/canvas/text.h"
 #include "level_sequence.h"
 #include "levels/stories/level6_story.h"
+#include "ui/widgets/bottom_text.h"
+#include "ui/widgets/ui_touch_scale.h"
 
 namespace pavolia {
 namespace {
@@ -296,6 +299,12 @@ TEST_F(StorySequenceTest, TheSkipButtonEndsEachStoryWithItsClosing) {
         RunFor(static_cast<float>((taps.empty() ? start : taps.back()) + each.after - Time::Now()));
         Tap("SkipBtn");
         const double skip = Time::Now();
+        // The subtitle bar is down on the next frame, without its text, and its Next button takes no tap.
+        Step();
+        const auto bar = Get<BottomText>("SubtitleBar");
+        EXPECT_EQ(bar->Object()->AnchoredPosition().y, -250);
+        EXPECT_EQ(bar->bottomText->text, "");
+        EXPECT_FALSE(bar->btnNext->GetComponent<Image>()->raycastTarget);
         auto rows = each.rows();
         // Nor is the next line heard, which a tap on Next would bring after the level's first wait.
         const double firstWait = std::string(each.level) <= "Level2" ? 0.2 : 0.3;

@@ -34,10 +34,7 @@ void PrintTo(const Wiper& wiper, std::ostream* out) {
 class WipingTest : public EngineTest, public testing::WithParamInterface<Wiper> {
 protected:
     WipingTest() {
-        LoadScene(GetParam().level);
-        RunFor(1);
-        Tap("SkipBtn");
-        RunFor(5);
+        SkipStoryOf(GetParam().level);
         tool = Get<CollisionTriggerTool>(GetParam().tool);
         Messenger::AddListener(EVENT_SET_PROGRESS, tool,
                                [this](std::string name, float share) { progress[name].push_back(share); });

@@ -185,6 +185,12 @@ TEST_F(AdsTest, ShortIdTextsLoadOnlyWhatTheyName) {
     EXPECT_THAT(device.crossPromoNetwork.loads, IsEmpty());
 }
 
+TEST_F(AdsTest, TheInterstitialIdTextNamesTheInterstitialFirstAndTheRewardedAdSecond) {
+    device.phone.adIds = {{kInterstitial, "first,second"}};
+    StartAds();
+    EXPECT_THAT(device.mainNetwork.loads, ElementsAre("first", "second"));
+}
+
 TEST_F(AdsTest, WithoutAnInterstitialPlacementThereAreOnlyRewardedVideos) {
     device.phone.adIds = {{kRewarded, "a,b"}};
     device.videoNetwork.completesViews = false;
@@ -253,6 +259,8 @@ TEST_F(AdsTest, TheBannerWaitsForItsSceneAndIsAskedForOnce) {
     LoadScene("Second");
     RunFor(1.6f);
     EXPECT_TRUE(SceneObject::Find("SimulatedBanner"));
+    EXPECT_FALSE(device.mainNetwork.lastRequest.childDirected) << "only a game set for kids tags its requests";
+    EXPECT_THAT(device.mainNetwork.lastRequest.extras, IsEmpty());
     Hub().OnAdsExpanded(kBanner);
     EXPECT_FALSE(audio->paused);
     EXPECT_EQ(Time::Scale(), 1) << "a banner covers nothing";
@@ -343,9 +351,32 @@ TEST_F(AdsTest, ANetworkEventThatIsNeverAnsweredIsGivenUpAndShowsNothing) {
     };
     EXPECT_TRUE(Ads().ShowAds(kCrossPromo));
     Step(kReportFrames);
-    EXPECT_EQ(TextOn("FullScreenAd"), "");
+    EXPECT_EQ(TextOn("SimulatedAd"), "");
     EXPECT_THAT(events, IsEmpty());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("An ad network's event was given up")));
+    answer.set_value();
+}
+
+TEST_F(AdsTest, InTheWindowANetworkEventIsWaitedForNoLongerThanAPicture) {
+    options.stepsItsClock = false;  // and work on other threads may take its usual 20 s
+    Restart();
+    SimulatedDevice& phone = SimulatedDevice::Install();
+    LoadScene("First");
+    StartAds();
+    std::promise<void> answer;
+    phone.crossPromoNetwork.events.shouldDisplayInterstitial = [asked =
+                                                                    answer.get_future().share()](const std::string&) {
+        asked.wait();
+        return true;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Ads().ShowAds(kCrossPromo));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::seconds(1));
+    EXPECT_LT(waited, std::chrono::milliseconds(1500));
+    Step(kReportFrames);
+    EXPECT_EQ(TextOn("FullScreenAd"), "");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("waits no longer than 1 s")));
     answer.set_value();
 }
 

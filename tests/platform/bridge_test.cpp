@@ -45,8 +45,14 @@ TEST_F(BridgeTest, TheVolumeIsSavedByTheFirstFullScreenAdAndRestoredByTheLast) {
 }
 
 TEST_F(BridgeTest, TheAppSetsItsFrameRateAndTakesOneFingerOnly) {
-    Build("[{name: Ads, components: {AdsManager: {}}}, {name: App, components: {GlobalManager: {frameRate: 30}}}]");
-    EXPECT_EQ(Application::TargetFrameRate(), 30);
+    for (const auto& [fields, rate] : {std::pair{"", 60}, {"frameRate: 30", 30}}) {
+        Restart();
+        SimulatedDevice::Install();
+        Build(fmt::format(
+            "[{{name: Ads, components: {{AdsManager: {{}}}}}}, {{name: App, components: {{GlobalManager: {{{}}}}}}}]",
+            fields));
+        EXPECT_EQ(Application::TargetFrameRate(), rate) << fields;
+    }
     Input::PostPress({100, 100}, 0);
     Input::PostPress({300, 300}, 1);
     Step();
@@ -100,6 +106,24 @@ TEST_F(BridgeTest, TheNativeSideReachesTheAppAndAMessageForNobodyIsAnError) {
     Step();
     EXPECT_THAT(events, ElementsAre("resumed"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[Nobody]")));
+}
+
+TEST_F(BridgeTest, TheNewsAndRatingViewsAreFollowedByTheirNativeMessages) {
+    Hub();
+    const auto tell = [this](const char* message) {
+        PostNativeMessage("[PluginManager]", message, "");
+        Step();
+    };
+    for (const char* closing : {"NBViewDidNotShow", "NBViewDidClickCancel", "viewDidClickOK"}) {
+        tell("NBViewDidShow");
+        EXPECT_TRUE(Hub().newsblastIsShow());
+        tell(closing);
+        EXPECT_FALSE(Hub().newsblastIsShow()) << closing;
+    }
+    tell("willShowStoreProductViewController");
+    EXPECT_TRUE(Hub().isShowRate());
+    tell("dismissedStoreProductViewController");
+    EXPECT_FALSE(Hub().isShowRate());
 }
 
 TEST_F(BridgeTest, AFailedReadyNoticeIsLoggedAndOtherJavaFailuresReachTheCaller) {

@@ -65,6 +65,13 @@ Ref<SceneObject> EngineTest::Find(const std::string& name) {
     throw std::runtime_error("no object " + name);
 }
 
+void EngineTest::SkipStoryOf(const std::string& level, float storySeconds, float thenSeconds) {
+    LoadScene(level);
+    RunFor(storySeconds);
+    Tap("SkipBtn");
+    RunFor(thenSeconds);
+}
+
 void EngineTest::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         engine->Step(frameTime);

@@ -29,6 +29,9 @@ protected:
     Ref<SceneObject> Build(const std::string& yaml);
     /// Loads a scene and runs its first frame.
     void LoadScene(const std::string& name);
+    /// Loads a level, lets its story run for `storySeconds`, taps its skip button and runs `thenSeconds` more, by when
+    /// the level's play has begun.
+    void SkipStoryOf(const std::string& level, float storySeconds = 1, float thenSeconds = 5);
 
     /// By name, active or not; throws when there is none.
     static Ref<SceneObject> Find(const std::string& name);

@@ -73,6 +73,17 @@ TEST_F(TouchToolsTest, LeaningEndsOnTheGoalAtAnyFrameRate) {
     }
 }
 
+TEST_F(TouchToolsTest, ATiltOfATenthOfAGOrLessTurnsNothing) {
+    Stage("- {name: Jug, components: {CircleCollider2D: {}, SpriteTouch: {}, GravityLeanTool: {endEulerAngles: -30}}}");
+    Get<GravityLeanTool>("Jug")->begin();
+    for (const auto& [tilt, turns] : {std::pair{0.1f, false}, {0.15f, true}, {-0.5f, false}}) {
+        Find("Jug")->SetLocalRotation(0);
+        Input::PostAcceleration({tilt, 0, 0});
+        RunFor(0.1f);
+        EXPECT_EQ(std::remainder(Find("Jug")->LocalRotation(), 360) != 0, turns) << tilt;
+    }
+}
+
 TEST_F(TouchToolsTest, TheTriggerListenerHearsOnlyItsListAndEntriesOnlyOnce) {
     Stage(R"(
 - name: Tub

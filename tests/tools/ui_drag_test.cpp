@@ -127,6 +127,11 @@ TEST_F(ToolBarTest, EachBackEffectEndsAtHomeOrInDestruction) {
         drag->backEffect = effect;
         Carry("Towel", At(0, 3));
         Release();
+        if (effect == TweenScale) {
+            // It jumps back and grows there from nothing.
+            EXPECT_THAT(towel->LocalPosition(), IsAt(0, 0));
+            EXPECT_LT(towel->LocalScale().x, 0.2f);
+        }
         RunFor(0.6f);
         ExpectHome();
         EXPECT_THAT(TakeHeard(), ElementsAre("over"));

@@ -13,6 +13,15 @@ TEST_F(ButtonFeedbackTest, SquashesAndClicksOnlyWhileItsButtonAnswers) {
     const auto button = Instantiate("Hud/RoundButton", BuildCanvas());
     int clicks = 0;
     button->GetComponent<UITouchScale>()->onTouchClick.Add(button, [&] { ++clicks; });
+    // It clicks on the tap, not the press: a finger that slides off hears nothing.
+    Press(ScreenPoint("RoundButton"));
+    Step(2);
+    EXPECT_EQ(Sounding(kButtonSound), 0);
+    MoveTo({1, 1});
+    Release();
+    RunFor(0.5f);
+    EXPECT_EQ(Sounding(kButtonSound), 0);
+    EXPECT_EQ(clicks, 0);
     for (const bool interactable : {false, true}) {
         button->GetComponent<Button>()->interactable = interactable;
         Tap("RoundButton");

@@ -154,6 +154,11 @@ TEST_F(NavigationTest, TheLogoIgnoresTapsWhileItWobbles) {
     Tap("Logo");
     Tap("Logo");
     EXPECT_EQ(Sounding("Home/logohit"), 1);
+    // Its voice is heard in full, once.
+    const auto voice = AudioManager::Instance()->GetMusicByPath("Home/femalelogo0011");
+    ASSERT_TRUE(voice && voice->IsPlaying());
+    EXPECT_EQ(voice->volume, 1);
+    EXPECT_FALSE(voice->loop);
     RunFor(1.5f);
     Tap("Logo");
     EXPECT_EQ(Sounding("Home/logohit"), 1);

@@ -1,7 +1,3 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <set>
 #include <thread>
 
@@ -9,6 +5,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/type.h"
 #include "pages_fixture.h"
+#include "support/stuck_reads.h"
 #include "ui/pages/base_view.h"
 #include "ui/pages/game_page_manager.h"
 
@@ -18,6 +15,7 @@ namespace {
 using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::UnorderedElementsAre;
 
 class PlainPage : public GamePageManager {
 public:
@@ -72,15 +70,15 @@ TEST_F(PageManagerTest, PicturesThatAreNeverReadHoldUpThePageButNoFrameAreGivenU
     const auto png = Bitmap(4, 4, kWhite).EncodePng();
     AddFile("streaming/comm/fine.png", {png.begin(), png.end()});
     AddFile("streaming/comm/later.png", {png.begin(), png.end()});
-    // Nobody writes to these pipes, so their readers wait until somebody does; there are as many as the threads that
-    // such work has.
-    std::vector<std::string> stuck;
+    // These are never read to their end; there are as many as the threads that such work has.
+    std::set<std::string> stuck;
     std::string list = "{path: comm/fine.png}";
     for (int i = 0; i < 4; ++i) {
-        stuck.push_back(fmt::format("{}/comm/stuck{}.png", *Content::Find("streaming"), i));
-        ASSERT_EQ(mkfifo(stuck.back().c_str(), 0600), 0);
+        AddFile(fmt::format("streaming/comm/stuck{}.png", i), {png.begin(), png.end()});
+        stuck.insert(fmt::format("stuck{}.png", i));
         list += fmt::format(", {{path: comm/stuck{}.png}}", i);
     }
+    const StuckReads reads(stuck);
     const auto runUntilStarted = [&](const Ref<PlainPage>& page, int mostFrames) {
         int frames = 0;
         for (; frames < mostFrames && page->steps.empty(); ++frames) {
@@ -100,15 +98,13 @@ TEST_F(PageManagerTest, PicturesThatAreNeverReadHoldUpThePageButNoFrameAreGivenU
     const auto givenUp = [](int i) {
         return AllOf(HasSubstr(fmt::format("comm/stuck{}.png", i)), HasSubstr("longer than 1 s"));
     };
-    EXPECT_THAT(TakeErrors(), ElementsAre(givenUp(0), givenUp(1), givenUp(2), givenUp(3)));
+    EXPECT_THAT(TakeErrors(), UnorderedElementsAre(givenUp(0), givenUp(1), givenUp(2), givenUp(3)));
     EXPECT_FALSE(BasePageManager::loadedSprite().contains("comm/stuck0.png"));
 
     runUntilStarted(next, kMostFrames);
     EXPECT_THAT(next->steps, ElementsAre("Init", "OnLoadingRemoved"));
     EXPECT_TRUE(BasePageManager::loadedSprite().contains("comm/fine.png"));
     EXPECT_TRUE(BasePageManager::loadedSprite().contains("comm/later.png"));
-    // Lets the readers go, with nothing read.
-    for (const std::string& pipe : stuck) close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
 }
 
 TEST_F(PageManagerTest, PraisesEveryThirdStep) {

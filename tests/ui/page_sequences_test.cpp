@@ -58,6 +58,11 @@ TEST_F(PageSequenceTest, TheOpeningStoryTurnsItsPagesAndSpeaksEachLineOnTime) {
     std::vector<double> shown{starts[0]};
     for (const char* page : {"Page2", "Page3", "Page4"}) shown.push_back(record.Times(Cue::Scale, page).at(0));
     const double origin = starts[0];
+    // A page's picture is a small file, read by the frame after it is asked for; the page shows as soon as it is in.
+    for (std::size_t page = 1; page < 4; ++page) {
+        EXPECT_GT(shown[page], starts[page]) << "page " << page + 1 << " shown before its picture is read";
+        EXPECT_LE(shown[page] - starts[page], 2 * Frame()) << "page " << page + 1 << " shown late";
+    }
     // A page lasts 46 s, then 19.5 s, 11.5 s and 40.5 s from when it is shown, and then the map is asked for.
     std::vector<Cued> table{{0, Cue::Bus, EVENT_HIDE_TIMELINE_TEXT},
                             {shown[1] + 19.5 - origin, Cue::Bus, EVENT_HIDE_TIMELINE_TEXT},

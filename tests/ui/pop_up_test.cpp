@@ -105,9 +105,16 @@ TEST_F(PopUpTest, TheAlertGivesItsFirstAnswerOnceItHasClosed) {
     EXPECT_FALSE(ConfirmPopUpController::instance);
 }
 
-TEST_F(PopUpTest, TheTipCallsBackOnce) {
+TEST_F(PopUpTest, TheTipGrowsInAfterAFifthOfASecondAndCallsBackOnce) {
     GameTipPopUpController::CreateAlert()->Show("Rub harder", canvas, [this] { steps.push_back("closed"); });
-    RunFor(0.6f);
+    // Its body grows from 0.2 s after it is asked for, over 0.3 s.
+    const Ref<SceneObject> body = GameTipPopUpController::instance->container;
+    RunFor(0.15f);
+    EXPECT_EQ(body->LocalScale().x, 0);
+    RunFor(0.1f);
+    EXPECT_GT(body->LocalScale().x, 0);
+    RunFor(0.3f);
+    EXPECT_EQ(body->LocalScale().x, 1);
     Tap("Ok");
     Tap("Ok");
     RunFor(0.5f);

@@ -1,3 +1,4 @@
+#include "core/messenger.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/system/clock.h"
@@ -59,10 +60,21 @@ TEST_F(SubtitleTest, TheWordsAreTypedEvenlyFromAFifthOfASecondUntilTheVoiceEnds)
 }
 
 TEST_F(SubtitleTest, TheHeadComesInOnTheSpeakersSide) {
-    for (const bool right : {true, false}) {
-        bar->ShowText("Hi", 1, right);
+    // A text from a voice timeline names no side: it takes the side of the last line, the right before any.
+    const std::optional<bool> timeline;
+    bool right = true;
+    for (const std::optional<bool> given : {timeline, {true}, {false}, timeline}) {
+        right = given.value_or(right);
+        SCOPED_TRACE(given ? (right ? "right" : "left") : (right ? "timeline, right" : "timeline, left"));
+        if (given) {
+            bar->ShowText("Hi", 1, right);
+        } else {
+            Messenger::DispatchEvent(EVENT_SHOW_TIMELINE_TEXT, std::string("Hi"), 1.0f);
+        }
         RunFor(1.1f);
+        EXPECT_NEAR(bar->headIcon->Object()->AnchoredPosition().x, right ? -170 : 170, 0.01f);
         EXPECT_NEAR(bar->headIcon->Object()->Position().x, right ? 3.1f : -3.1f, 0.1f);
+        EXPECT_EQ(bar->bgImage->Object()->LocalScale().x, right ? 1 : -1);
     }
 }
 

@@ -3,9 +3,18 @@
 #include "engine/scene/field_error.h"
 #include "engine/scene/roster.h"
 #include "engine/scene/type.h"
+#include "engine/system/clock.h"
 #include "engine/system/global.h"
 
 namespace pavolia {
+namespace {
+
+/// The frame whose step the animators have taken last.
+struct Stepped {
+    std::int64_t frame = -1;
+};
+
+}  // namespace
 
 PAVOLIA_COMPONENT(Animator);
 
@@ -18,6 +27,7 @@ void Animator::Describe(Type<Animator>& type) {
 }
 
 void Animator::AdvanceAll(float seconds) {
+    Global<Stepped>().frame = Time::Frame();
     Global<Roster<Animator>>().ForEachRunning(
         [=](Animator& animator) { animator.Run([&] { animator.Advance(seconds); }); });
 }
@@ -27,8 +37,10 @@ void Animator::CrossFade(const std::string& name, float seconds) {
     state_ = name;
     ended_.Clear();
     Restart();
-    // A pose that nobody has seen yet is not worth easing out of.
-    StartFade(advanced_ ? seconds : 0);
+    // A pose that nobody has seen is not worth easing out of: the first frame that shows the object shows the state.
+    StartFade(shown_ ? seconds : 0);
+    // Asked for after this frame's step, the state would otherwise be drawn a frame late.
+    if (IsRunning() && Global<Stepped>().frame == Time::Frame()) Pose();
 }
 
 void Animator::WhenEnded(Ref<Tracked> owner, std::function<void()> callback) {
@@ -71,7 +83,7 @@ void Animator::OnCreate() {
 }
 
 void Animator::OnActivate() {
-    advanced_ = false;
+    shown_ = false;
     Restart();
     StartFade(0);
     Pose();
@@ -93,7 +105,6 @@ void Animator::StartFade(float seconds) {
 void Animator::Advance(float seconds) {
     const Playback before = playing_;
     const float step = seconds * std::max(speed, 0.0f);
-    advanced_ = true;
     layerTime_ += step;
     playing_.time += step;
     leaving_.time += step;
@@ -106,6 +117,8 @@ void Animator::Advance(float seconds) {
         StartFade(leaving_.clip->blend);
     }
     Pose();
+    // An object at no size, as a page or a popup is until its turn, shows none of its pose.
+    shown_ = Object()->WorldMatrix().Determinant() != 0;
 
     // Game code comes last, because it may ask for another state.
     const Event<> callbacks = ended ? std::exchange(ended_, {}) : Event<>{};

@@ -16,9 +16,10 @@ public:
     /// The engine's step for all animators.
     static void AdvanceAll(float seconds);
 
-    /// Takes the state at once, from its beginning. An unknown state is logged and changes nothing.
+    /// Takes the state at once, from its beginning, so that the next frame drawn shows it. An unknown state is logged
+    /// and changes nothing.
     void Play(const std::string& name) { CrossFade(name, 0); }
-    /// The same, but the pose eases over from where it is.
+    /// The same, but the pose eases over from where it is, if the object could be seen in it.
     void CrossFade(const std::string& name, float seconds);
     /// Calls `callback` once, when the state just asked for reaches its end, unless another is asked for before.
     void WhenEnded(Ref<Tracked> owner, std::function<void()> callback);
@@ -78,7 +79,8 @@ private:
     double layerTime_ = 0;
     float fadeTime_ = 0;
     float fadeLength_ = 0;
-    bool advanced_ = false;
+    /// Whether its object could be seen at the last step, active and of some size.
+    bool shown_ = false;
     Event<> ended_;
 };
 

@@ -94,11 +94,13 @@ void ParticleSystem::Draw(Batcher& batcher) {
     }
 }
 
-std::vector<Vec2> ParticleSystem::ParticlePositions() const {
+std::vector<Vec2> ParticleSystem::ParticlePositions(float pastShareOfLife) const {
     const Vec2 origin = worldSpace ? Vec2(0) : Vec2(Object()->Position());
     std::vector<Vec2> positions;
     positions.reserve(particles_.size());
-    for (const Particle& particle : particles_) positions.push_back(origin + particle.position);
+    for (const Particle& particle : particles_) {
+        if (particle.age >= pastShareOfLife * particle.lifetime) positions.push_back(origin + particle.position);
+    }
     return positions;
 }
 

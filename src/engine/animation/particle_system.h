@@ -48,8 +48,8 @@ public:
 
     bool IsEmitting() const { return emitting_; }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
-    /// Where the live particles are drawn, in the world.
-    std::vector<Vec2> ParticlePositions() const;
+    /// Where the live particles are drawn, in the world: all of them, or those past a share of their lifetime.
+    std::vector<Vec2> ParticlePositions(float pastShareOfLife = 0) const;
 
     void Draw(Batcher& batcher) override;
 

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <filesystem>
+#include <mutex>
 #include <set>
 
 #include "engine/system/engine.h"
@@ -14,8 +16,17 @@ namespace pavolia {
 namespace fs = std::filesystem;
 namespace {
 
+/// Opens again when a signal cuts the open short.
+int OpenAgainWhenCut(const fs::path& path, int flags) {
+    int descriptor = -1;
+    do {
+        descriptor = open(path.c_str(), flags | O_CLOEXEC, 0666);
+    } while (descriptor < 0 && errno == EINTR);
+    return descriptor;
+}
+
 struct OpenFile {
-    OpenFile(const fs::path& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    OpenFile(const fs::path& path, int flags) : descriptor(OpenAgainWhenCut(path, flags)) {}
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() {
         if (descriptor >= 0) close(descriptor);
@@ -25,8 +36,31 @@ struct OpenFile {
     int descriptor;
 };
 
+struct ReadHold {
+    std::mutex mutex;
+    std::function<void(const std::string&)> hold;
+};
+
+ReadHold& TheReadHold() {
+    // Never destroyed, for a read may still run while the program ends.
+    static ReadHold& readHold = *new ReadHold;
+    return readHold;
+}
+
+void HoldRead(const std::string& fullPath) {
+    ReadHold& readHold = TheReadHold();
+    std::unique_lock lock(readHold.mutex);
+    const auto hold = readHold.hold;
+    lock.unlock();
+    if (hold) hold(fullPath);
+}
+
 std::string LastError(const char* action, const std::string& path) {
     return fmt::format("cannot {} {}: {}", action, path, std::generic_category().message(errno));
+}
+
+std::string NotAFile(const std::string& path) {
+    return fmt::format("{} is not a file", path);
 }
 
 bool WriteAndSync(const OpenFile& file, std::string_view bytes) {
@@ -41,16 +75,28 @@ bool WriteAndSync(const OpenFile& file, std::string_view bytes) {
 }  // namespace
 
 FileRead ReadFile(const std::string& fullPath) {
-    const OpenFile file(fullPath, O_RDONLY);
+    // Opened without waiting, for a pipe or a device in the file's place would wait for a writer without end; then
+    // refused unless it is a plain file.
+    const OpenFile file(fullPath, O_RDONLY | O_NONBLOCK);
+    if (!file) return {"", LastError("read", fullPath)};
+    struct stat status {};
+    if (fstat(file.descriptor, &status) != 0) return {"", LastError("read", fullPath)};
+    if (!S_ISREG(status.st_mode)) return {"", NotAFile(fullPath)};
+    HoldRead(fullPath);
     FileRead result;
     std::array<char, 1 << 16> buffer;
-    while (file) {
+    while (true) {
         const ssize_t count = read(file.descriptor, buffer.data(), buffer.size());
         if (count == 0) return result;
-        if (count < 0 && errno != EINTR) break;
+        if (count < 0 && errno != EINTR) return {"", LastError("read", fullPath)};
         if (count > 0) result.bytes.append(buffer.data(), count);
     }
-    return {"", LastError("read", fullPath)};
+}
+
+void detail::SetReadHold(std::function<void(const std::string& fullPath)> hold) {
+    ReadHold& readHold = TheReadHold();
+    const std::scoped_lock lock(readHold.mutex);
+    readHold.hold = std::move(hold);
 }
 
 std::string WriteFile(const std::string& fullPath, std::string_view bytes) {

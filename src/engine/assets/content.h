@@ -1,6 +1,7 @@
 // Finds and reads files: the baked content by its relative paths, and any local file by its full one.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,8 +17,15 @@ struct FileRead {
     std::string error;
 };
 
-/// Safe from any thread.
+/// Refuses at once, without waiting, what is not a plain file: a pipe, a device or a folder in the file's place. Safe
+/// from any thread.
 FileRead ReadFile(const std::string& fullPath);
+
+namespace detail {
+/// Called on the reading thread before each plain file is read, with its full path. Tests hold reads up with it, as a
+/// disk that never answers would; empty, it is not called. Safe from any thread.
+void SetReadHold(std::function<void(const std::string& fullPath)> hold);
+}  // namespace detail
 
 /// Makes the folders on the way, and replaces the file in one synced step: whatever happens, it is the old or the
 /// new one. Returns an error text, empty when all went well.

@@ -53,7 +53,7 @@ Shared<TextAsset> TextAsset::Load(const std::string& path) {
         if (!fullPath) continue;
         FileRead file = ReadFile(*fullPath);
         if (file.error.empty()) return std::make_shared<TextAsset>(std::move(file.bytes));
-        LogError("{}", file.error);
+        LogErrorOnce("The text {} is left out: {}", path, file.error);
     }
     return nullptr;
 }

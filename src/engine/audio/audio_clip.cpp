@@ -9,9 +9,12 @@ namespace pavolia {
 Shared<AudioClip> AudioClip::Load(const std::string& path) {
     const auto fullPath = Content::Find("sounds/" + path + ".ogg");
     if (!fullPath) return nullptr;
+    FileRead read = ReadFile(*fullPath);
+    if (!read.error.empty()) {
+        LogErrorOnce("The clip {} is left out: {}", path, read.error);
+        return nullptr;
+    }
     try {
-        FileRead read = ReadFile(*fullPath);
-        if (!read.error.empty()) throw std::runtime_error(read.error);
         const auto file = std::make_shared<const std::string>(std::move(read.bytes));
         const float seconds = OggStream(file).Seconds();
         if (seconds <= 0) throw std::runtime_error("there is no sound in it");

@@ -40,6 +40,8 @@ struct Font::Faces {
     FT_Stroker stroker = nullptr;
     FT_Face regular = nullptr;
     FT_Face bold = nullptr;
+    /// The faces read from these, which must outlive them.
+    std::string regularFile, boldFile;
 
     ~Faces() {
         FT_Stroker_Done(stroker);
@@ -47,10 +49,17 @@ struct Font::Faces {
     }
 
     /// Null, and logged, if it cannot be read.
-    FT_Face Open(const char* file) const {
+    FT_Face Open(const char* file, std::string& bytes) const {
         const auto path = Content::Find(file);
+        FileRead read = path ? ReadFile(*path) : FileRead{"", "there is no such file"};
+        bytes = std::move(read.bytes);
         FT_Face face = nullptr;
-        if (!path || FT_New_Face(library, path->c_str(), 0, &face)) LogError("Cannot read the font {}", file);
+        if (!read.error.empty()) {
+            LogError("Cannot read the font {}: {}", file, read.error);
+        } else if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()),
+                                      static_cast<FT_Long>(bytes.size()), 0, &face)) {
+            LogError("Cannot read the font {}", file);
+        }
         return face;
     }
 };
@@ -58,8 +67,8 @@ struct Font::Faces {
 Font::Font() : faces_(std::make_unique<Faces>()) {
     FT_Init_FreeType(&faces_->library);
     FT_Stroker_New(faces_->library, &faces_->stroker);
-    faces_->regular = faces_->Open("fonts/Andika.ttf");
-    faces_->bold = faces_->Open("fonts/Andika-Bold.ttf");
+    faces_->regular = faces_->Open("fonts/Andika.ttf", faces_->regularFile);
+    faces_->bold = faces_->Open("fonts/Andika-Bold.ttf", faces_->boldFile);
 }
 
 Font::~Font() = default;

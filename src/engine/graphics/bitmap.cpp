@@ -64,9 +64,8 @@ std::string ExpandPalette(spng_ctx* png, const spng_ihdr& header, std::span<cons
             const int shift = 8 - depth * (1 + static_cast<int>(x % perByte));
             const std::uint32_t number = row[x / perByte] >> shift & mask;
             if (number >= colours.n_entries) {
-                return fmt::format(
-                    "the PNG is damaged: a pixel has colour number {}, but its palette has only {} colours", number,
-                    colours.n_entries);
+                return fmt::format("the PNG is damaged: a pixel has colour number {}, but its palette has only {} {}",
+                                   number, colours.n_entries, colours.n_entries == 1 ? "colour" : "colours");
             }
             const spng_plte_entry& colour = colours.entries[number];
             pixel[0] = colour.red;
@@ -169,11 +168,13 @@ bool HasInvertedInks(std::span<const std::uint8_t> file) {
 
 /// Why a JPEG of a kind that the decoder does not read is refused, or nothing, so that it is not called damaged. The
 /// decoder reads frames of 8 bits a sample that are baseline, extended or progressive; its frame says which it is.
+/// Such frames may have 12 bits a sample too; any other number is damage.
 std::string UnreadKind(std::span<const std::uint8_t> file) {
     constexpr std::uint8_t kFrames[] = {0xc0, 0xc1, 0xc2, 0xc3, 0xc5, 0xc6, 0xc7, 0xc9, 0xca, 0xcb, 0xcd, 0xce, 0xcf};
     constexpr std::uint8_t kLossless[] = {0xc3, 0xc7, 0xcb, 0xcf};
     constexpr std::uint8_t kHierarchical[] = {0xc5, 0xc6, 0xcd, 0xce};
     constexpr int kPrecision = 8;
+    constexpr int kUnreadPrecision = 12;
     const auto frame = FindSegment(file, kFrames);
     if (!frame) return "";
     const auto& [kind, body] = *frame;
@@ -183,8 +184,11 @@ std::string UnreadKind(std::span<const std::uint8_t> file) {
     if (std::ranges::find(kHierarchical, kind) != std::end(kHierarchical)) {
         return "it is a hierarchical JPEG, a kind that the game does not read";
     }
-    if (!body.empty() && body[0] != kPrecision) {
+    if (!body.empty() && body[0] == kUnreadPrecision) {
         return fmt::format("it is a JPEG of {} bits a sample, a kind that the game does not read", body[0]);
+    }
+    if (!body.empty() && body[0] != kPrecision) {
+        return fmt::format("the JPEG is damaged: its frame gives {} bits a sample", body[0]);
     }
     return "";
 }

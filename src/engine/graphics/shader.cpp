@@ -70,7 +70,11 @@ Shader::~Shader() {
 
 Shared<Shader> Shader::Load(const std::string& path) {
     const auto fullPath = Content::Find("shaders/" + path + ".glsl");
-    return fullPath ? std::make_shared<Shader>(path, ReadFile(*fullPath).bytes) : nullptr;
+    if (!fullPath) return nullptr;
+    FileRead read = ReadFile(*fullPath);
+    if (read.error.empty()) return std::make_shared<Shader>(path, std::move(read.bytes));
+    LogErrorOnce("The shader {} is left out: {}", path, read.error);
+    return nullptr;
 }
 
 bool Shader::Use() const {

@@ -68,10 +68,13 @@ Shared<Texture> Texture::LoadFile(const std::string& path, const std::optional<s
         return nullptr;
     }
     const FileRead read = ReadFile(*file);
-    std::string error = read.error;
-    auto texture = error.empty() ? Decode(read.bytes, false, &error) : nullptr;
+    std::string error;
+    auto texture = read.error.empty() ? Decode(read.bytes, false, &error) : nullptr;
     if (!texture) {
-        const std::string refused = fmt::format("The picture '{}' is refused: {}: {}", path, *file, error);
+        // A read's error names the file itself.
+        const std::string refused = read.error.empty()
+                                        ? fmt::format("The picture '{}' is refused: {}: {}", path, *file, error)
+                                        : fmt::format("The picture '{}' is refused: {}", path, read.error);
         failure ? void(*failure = refused) : LogError("{}", refused);
         return nullptr;
     }

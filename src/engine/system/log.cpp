@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <mutex>
+#include <set>
+
+#include "engine/system/global.h"
 
 namespace pavolia {
 namespace {
@@ -31,6 +34,10 @@ void WriteLog(LogLevel level, const std::string& line) {
     } else if (logVerbose) {
         fmt::print(stderr, "{}\n", line);
     }
+}
+
+void WriteLogOnce(LogLevel level, const std::string& line) {
+    if (Global<std::set<std::string>>().insert(line).second) WriteLog(level, line);
 }
 
 }  // namespace pavolia

@@ -33,4 +33,13 @@ void LogError(fmt::format_string<Args...> format, Args&&... args) {
     WriteLog(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
+/// For a fault that every later try meets again, such as a file that cannot be read: says it the first time only.
+/// Main thread only.
+void WriteLogOnce(LogLevel level, const std::string& line);
+
+template <class... Args>
+void LogErrorOnce(fmt::format_string<Args...> format, Args&&... args) {
+    WriteLogOnce(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
 }  // namespace pavolia

@@ -4,24 +4,40 @@
 #include <utility>
 #include <vector>
 
+#include "engine/system/engine.h"
 #include "engine/system/guard.h"
 
 namespace pavolia {
 namespace {
 
-std::mutex postedMutex;
-std::vector<std::function<void()>> posted;
+struct Posted {
+    std::mutex mutex;
+    std::vector<std::function<void()>> calls;
+};
+
+Posted& ThePosted() {
+    // Never destroyed, for work on another thread may still post while the program ends.
+    static Posted& posted = *new Posted;
+    return posted;
+}
 
 std::vector<std::function<void()>> TakePosted() {
-    const std::scoped_lock lock(postedMutex);
-    return std::exchange(posted, {});
+    Posted& posted = ThePosted();
+    const std::scoped_lock lock(posted.mutex);
+    return std::exchange(posted.calls, {});
 }
 
 }  // namespace
 
 void MainThread::Post(std::function<void()> call) {
-    const std::scoped_lock lock(postedMutex);
-    posted.push_back(std::move(call));
+    Posted& posted = ThePosted();
+    const std::scoped_lock lock(posted.mutex);
+    posted.calls.push_back(std::move(call));
+}
+
+std::chrono::steady_clock::time_point MainThread::PatientUntil() {
+    if (Engine::Options().stepsItsClock) return std::chrono::steady_clock::time_point::max();
+    return std::chrono::steady_clock::now() + kPatience;
 }
 
 void MainThread::RunPosted() {

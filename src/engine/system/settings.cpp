@@ -54,33 +54,48 @@ void SetAside(const std::string& path, const std::string& fault) {
              error ? "could not be set aside: " + error.message() : "is kept as " + aside);
 }
 
-Values Load() {
+struct Store {
+    Values values;
+    /// Set when the file is there but could not be read: it is left as it is, and nothing is saved over it.
+    bool unread = false;
+};
+
+Store Load() {
     const std::string path = FilePath();
     if (std::error_code unreachable; !fs::exists(path, unreachable)) return {};
     const FileRead file = ReadFile(path);
-    if (auto values = Parse(file.bytes)) return *values;
-    SetAside(path, file.error.empty() ? path + " is damaged" : file.error);
+    if (!file.error.empty()) {
+        LogError("{}; the default settings apply, and nothing is saved over the file", file.error);
+        return {.unread = true};
+    }
+    if (auto values = Parse(file.bytes)) return {.values = *values};
+    SetAside(path, path + " is damaged");
     return {};
 }
 
-struct Store {
-    Values values = Load();
-};
+Store& Stored() {
+    struct Loaded {
+        Store store = Load();
+    };
+    return Global<Loaded>().store;
+}
 
 }  // namespace
 
 int Settings::GetInt(const std::string& key, int fallback) {
-    const Values& values = Global<Store>().values;
+    const Values& values = Stored().values;
     const auto found = values.find(key);
     return found == values.end() ? fallback : found->second;
 }
 
 void Settings::SetInt(const std::string& key, int value) {
-    Global<Store>().values[key] = value;
+    Stored().values[key] = value;
 }
 
 bool Settings::Save() {
-    const std::string error = WriteFile(FilePath(), Format(Global<Store>().values));
+    const Store& store = Stored();
+    if (store.unread) return false;  // as said when it was read
+    const std::string error = WriteFile(FilePath(), Format(store.values));
     if (!error.empty()) LogError("The settings could not be saved: {}", error);
     return error.empty();
 }

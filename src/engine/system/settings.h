@@ -11,7 +11,8 @@ public:
     /// Lasts beyond this run only once it is saved.
     static void SetInt(const std::string& key, int value);
     /// Replaces the file in one step, so that a kill at any moment leaves the old values or the new. A failure is
-    /// logged, and the values hold for the rest of the run.
+    /// logged, and the values hold for the rest of the run. A file that is there but could not be read is left as it
+    /// is: nothing is saved over it.
     static bool Save();
 };
 

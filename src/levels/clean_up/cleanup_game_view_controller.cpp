@@ -32,6 +32,19 @@ bool Thin(ParticleSystem& particles, int fewest) {
     return true;
 }
 
+/// Sends a jet from where it is to land on `goal`, slowed by its own drag: held beside the fire or set on it, the foam
+/// falls on the fire and nowhere else.
+void AimAt(ParticleSystem& jet, Vec2 goal) {
+    constexpr float kPaceSpread = 0.05f;
+    const Vec2 way = goal - Vec2(jet.Object()->Position());
+    if (way == Vec2(0)) return;
+    jet.direction = glm::degrees(std::atan2(way.y, way.x)) - jet.Object()->Rotation();
+    const float life = Lerp(jet.lifetime.min, jet.lifetime.max, 0.5f);
+    const float reachPerPace = jet.drag > 0 ? (1 - std::exp(-jet.drag * life)) / jet.drag : life;
+    const float pace = glm::length(way) / reachPerPace;
+    jet.speed = {pace * (1 - kPaceSpread), pace * (1 + kPaceSpread)};
+}
+
 }  // namespace
 
 PAVOLIA_COMPONENT(CleanupGameViewController);
@@ -71,12 +84,22 @@ void CleanupGameViewController::OnExtinguisherHoverTarget(Ref<CollisionTriggerTo
     constexpr int kLastFlames = 10;
     const Ref<SceneObject> target = tool->currentCollider()->Object();
     const auto fire = target->Parent()->GetComponent<ParticleSystem>();
+    extinguisher_ = tool;
     if (Thin(*fire, kLastFlames)) return;
     tool->StopSounds();
     fire->Stop();
     SetPlaying(tool->dragingParticle, false);
     Page()->ShowSmallBurst(target->Position());
     SendBackDone(tool);
+}
+
+void CleanupGameViewController::LateTick() {
+    // Aimed in each frame after the can has moved and before the foam comes out, so that foam sprayed while the can
+    // is carried past the fire lands on it too.
+    if (!extinguisher_ || !extinguisher_->hoverParticle || !extinguisher_->currentCollider()) return;
+    if (extinguisher_->hoverParticle->IsEmitting()) {
+        AimAt(*extinguisher_->hoverParticle, Vec2(extinguisher_->currentCollider()->Object()->Position()));
+    }
 }
 
 void CleanupGameViewController::OnTowelHoverTarget(Ref<CollisionTriggerTool> tool) {
@@ -118,8 +141,10 @@ void CleanupGameViewController::ShowFragranceToolDrag(float delay) {
     // Any tool may come next, so the hand that shows the new one goes at the child's next touch, whatever it is for,
     // rather than gliding on while another tool is at work.
     After(delay, [this] {
+        // The spot stands by the right edge of the screen: the hand ends on its near side, and so stays in sight.
+        constexpr float kNearSide = 0.8f;
         const auto drag = fragranceTool->GetComponent<UIDrag>();
-        HudAs()->Remind(LevelHud::HandPath::Carrying(*drag, fragranceTarget->Position()));
+        HudAs()->Remind(LevelHud::HandPath::Carrying(*drag, fragranceTarget->Position() - Vec3(kNearSide, 0, 0)));
     });
 }
 

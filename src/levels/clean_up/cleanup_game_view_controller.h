@@ -38,9 +38,15 @@ public:
     Ref<DisplaySceneObjects> glassStick;
     Ref<ParticleSystem> blinblin;
 
+protected:
+    void LateTick() override;
+
 private:
     void AfterStory() override;
     Routine ReplaceBlower(Ref<SceneObject> blower);
+
+    /// The extinguisher, once it has reached the fire.
+    Ref<CollisionTriggerTool> extinguisher_;
 };
 
 }  // namespace pavolia

@@ -29,11 +29,12 @@ Tween LandAtHalfSize(Ref<SceneObject> dish, Ref<SceneObject> plate, Vec3 spot) {
     return Land(dish, plate, spot);
 }
 
-/// In time with the three bites of the guests' animations.
+/// In time with the three bites of the guests' animations. What is left of the dish stays on its plate until its guest
+/// has finished eating, and goes with the last swallow.
 void Nibble(Ref<SceneObject> dish) {
     PlayEffect("Sounds/LV4/eat");
     const Sequence bites(dish);
-    for (const float left : {0.75f, 0.5f, 0.0f}) {
+    for (const float left : {0.75f, 0.5f, 0.25f}) {
         bites.AppendInterval(0.6f).Append(tween::Scale(dish, dish->LocalScale() * left, 0.2f));
     }
 }
@@ -99,8 +100,12 @@ void MakeFoodGameViewController::HandCupcakeOn() {
 
 void MakeFoodGameViewController::EatCupcake() {
     PlayEffect("Vo/laugh_shy");
-    Nibble(cupcake->Object());
-    FinishAnimation([this] { OnGameDone(); });
+    const Ref<SceneObject> dish = cupcake->Object();
+    Nibble(dish);
+    FinishAnimation([this, dish] {
+        dish->Destroy();
+        OnGameDone();
+    });
 }
 
 }  // namespace pavolia

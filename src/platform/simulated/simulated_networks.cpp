@@ -2,6 +2,7 @@
 
 #include "engine/system/background.h"
 #include "engine/system/log.h"
+#include "engine/system/main_thread.h"
 #include "platform/simulated/simulated_panel.h"
 
 namespace pavolia {
@@ -10,7 +11,7 @@ namespace {
 constexpr const char* kNoFill = "NoAdFound";
 
 /// Raises an event on another thread and waits for it, so that a stepped run hears of it in the same frame every time;
-/// as long as work on other threads may take at most. A handler that takes longer is given up, and its answer is no.
+/// in the window no longer than for a picture. A handler that takes longer is given up, and its answer is no.
 template <class Handler, class... Args>
 auto Raise(const Handler& event, const Args&... args) {
     using Answer = std::invoke_result_t<const Handler&, const Args&...>;
@@ -25,8 +26,15 @@ auto Raise(const Handler& event, const Args&... args) {
             }
         },
         Urgency::Urgent);
-    if (!raising.IsInBy(std::chrono::steady_clock::time_point::max()))
-        LogError("{}", TookTooLong("An ad network's event"));
+    const auto until = MainThread::PatientUntil();
+    if (!raising.IsInBy(until)) {
+        if (std::chrono::steady_clock::now() < until) {
+            LogError("{}", TookTooLong("An ad network's event"));
+        } else {
+            LogError("An ad network's event was given up: the game waits no longer than {} s for it",
+                     MainThread::kPatience.count());
+        }
+    }
     if constexpr (!std::is_void_v<Answer>) return raising.Take().value_or(Answer{});
 }
 

@@ -53,7 +53,8 @@ void CollisionTriggerTool::OnDragToolEnd(Ref<UIDrag> drag, const PointerEvent* e
 void CollisionTriggerTool::OnToolHover(const Physics2D::Hits& hits) {
     if (sendHoverEvtOnce && hoverReported_) return;
     const Ref<Collider2D> found = FirstAmong(hits, remaining_);
-    if (!found) return;
+    // Over something that is not its target, it has left its target all the same.
+    if (!found) return SetPlaying(hoverParticle, false);
     current = found;
     if (hoverParticle && !hoverParticle->IsEmitting()) hoverParticle->Play();
     hoverReported_ = true;

@@ -52,6 +52,8 @@ void UIDrag::OnBeginDrag(PointerEvent& event) {
     m_isDown = true;
     PickUp(dragChangeScale != 0 ? std::optional(kGrowSeconds) : std::nullopt);
     m_touchDownTargetOffset = Target()->Position() - FingerPoint(event);
+    pressPoint_ = FingerPoint(event);
+    pulledOut_ = 0;
     MoveUnderDraggingParent();
     OnBeginDragAction.Raise(this, &event);
 }
@@ -62,7 +64,8 @@ void UIDrag::OnDrag(PointerEvent& event) {
     if (event.dragging) {
         if (!MoveValidCheckEvent.Ask(event)) return;
         m_isDragging = true;
-        dragTargetWorldPos = FingerPoint(event) + Vec3(dragOffset / kPixelsPerUnit, 0);
+        const Vec3 finger = FingerPoint(event);
+        dragTargetWorldPos = finger + OffsetSoFar(finger);
         if (!isDragOriginPoint) dragTargetWorldPos += m_touchDownTargetOffset;
         if (sendHoverEvent && !SendHits(onHoverMethodName)) Object()->SendMessage(onHoverOutMethodName);
     }
@@ -149,6 +152,15 @@ Vec3 UIDrag::FingerToReach(Vec3 goal) const {
     const Vec2 held{resting.x * std::cos(turn) - resting.y * std::sin(turn),
                     resting.x * std::sin(turn) + resting.y * std::cos(turn)};
     return goal - Vec3(held + dragOffset / kPixelsPerUnit, 0);
+}
+
+Vec3 UIDrag::OffsetSoFar(Vec3 finger) {
+    // Taken, the target stays under the finger; it slides ahead of it as the finger draws it out by as far again.
+    const Vec3 offset(dragOffset / kPixelsPerUnit, 0);
+    const float length = glm::length(offset);
+    if (length == 0) return offset;
+    pulledOut_ = std::max(pulledOut_, glm::distance(Vec2(finger), Vec2(pressPoint_)));
+    return offset * std::min(pulledOut_ / length, 1.0f);
 }
 
 Vec3 UIDrag::FingerPoint(const PointerEvent& event) const {

@@ -63,6 +63,8 @@ private:
     void OnWayBackOver(DragBackEffect effect) override;
 
     Vec3 FingerPoint(const PointerEvent& event) const;
+    /// `dragOffset`, in world units, as far as the finger has pulled the target out.
+    Vec3 OffsetSoFar(Vec3 finger);
     void FindDraggingParent();
     void MoveUnderDraggingParent();
     bool HomeIsGone() const { return !m_parent && !homeIsRoot_; }
@@ -77,6 +79,9 @@ private:
     int homeIndex_ = 0;
     int initialIndex_ = 0;
     Vec3 m_touchDownTargetOffset{0};
+    /// Where the finger took the target, and the farthest it has gone from there since.
+    Vec3 pressPoint_{0};
+    float pulledOut_ = 0;
     bool m_dragValid = false;
 };
 

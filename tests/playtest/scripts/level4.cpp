@@ -69,7 +69,8 @@ private:
 
     void Serve() {
         player.Expect("the meal to be served");
-        if (!view_->cupcakeParent->GetComponent<Collider2D>()->IsEnabled()) return;
+        // The cupcake, served last, is eaten as the level ends.
+        if (!view_->cupcakeParent || !view_->cupcakeParent->GetComponent<Collider2D>()->IsEnabled()) return;
         if (SceneObject::FindComponent<AdsLoadingLayer>()) LogError("the pizza was asked for behind the ad");
         if (!offeredOutOfTurn_) return OfferSaladOutOfTurn();
 
