@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/graphics/display.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "support/engine_test.h"
@@ -46,6 +47,21 @@ TEST_F(ContentTest, EverySceneTemplateAndRigLoads) {
         if (!included.contains("rig " + name)) Build("[{rig: " + name + "}]")->DestroyNow();
     }
     EXPECT_THAT(Resources::Missing(), ::testing::IsEmpty());
+}
+
+// The ad break's cover hides the game to every edge of the screen.
+TEST_F(ContentTest, TheAdBreakCoversTheWholeScreen) {
+    constexpr Color kCover{191 / 255.0f, 233 / 255.0f, 245 / 255.0f, 1};
+    Instantiate("MainCamera");
+    Instantiate("AdsLoading");
+    RunFor(1);
+    const Bitmap screen = Display::ReadScreen();
+    for (const Vec2 corner : {Vec2(1, 1), Vec2(screen.Width() - 2, 1), Vec2(1, screen.Height() - 2),
+                              Vec2(screen.Width() - 2, screen.Height() - 2)}) {
+        const Color shown = Display::ReadPoint(corner);
+        EXPECT_LT(std::abs(shown.r - kCover.r) + std::abs(shown.g - kCover.g) + std::abs(shown.b - kCover.b), 0.05f)
+            << corner.x << ", " << corner.y;
+    }
 }
 
 }  // namespace

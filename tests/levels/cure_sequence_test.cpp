@@ -1,5 +1,6 @@
 // The cure level's timed sequences: its story, the heroine's entrance with the tool bar, and her moans of pain.
 #include "core/audio_manager.h"
+#include "engine/canvas/button.h"
 #include "level_sequence.h"
 #include "levels/design/design_popup.h"
 #include "levels/scaffold/tool_level_view.h"
@@ -183,13 +184,19 @@ TEST_F(CureSequenceTest, TheStitchingSoundsUntilTheWoundIsMendedAndTheNurseSpeak
     Tap("Patch2");
     Tap(ScreenPoint(Vec2(Find("SecondBar")->FindChild("CloseBtn")->Position())));
     ASSERT_TRUE(RunUntil([] { return AudioManager::Instance()->GetMusicByPath("Sounds/LV5/needle") != nullptr; }, 3));
+    // The bar that goes takes the patch's choice with it.
+    for (const auto& choice : Find("Patch2")->Parent()->GetComponentsInChildren<Toggle>()) {
+        EXPECT_FALSE(choice->IsOn()) << choice->Object()->name;
+    }
     ASSERT_TRUE(RunUntil([] { return AudioManager::Instance()->GetMusicByPath("Sounds/LV5/needle") == nullptr; }, 10));
     const double stitched = Time::Now();
     RunFor(1);
 
     ExpectSequence(record, {{0, Cue::Sound, "UI/shiny"}}, {stitched}, 1.5 * Frame());
+    // The nurse's praise is called as the stitching ends, not before; it is heard once the patch's praise has ended.
     const auto praised = record.Times(Cue::Sound, "Vo/34");
     ASSERT_EQ(praised.size(), 1u);
+    EXPECT_GE(praised[0], stitched - Frame());
     EXPECT_LT(praised[0] - stitched, 0.5);
 }
 

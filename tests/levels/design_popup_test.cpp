@@ -2,6 +2,7 @@
 
 #include "engine/animation/particle_system.h"
 #include "engine/graphics/display.h"
+#include "levels/hand_trail.h"
 #include "support/stage_test.h"
 #include "tools/drag/sprite_drag.h"
 #include "tools/paint/render_texture_painter.h"
@@ -38,13 +39,14 @@ constexpr Level kBandage{"Level5", "HandBandagePopup", "Bandage/Painting", "Stic
 
 class DesignPopupTest : public StageTest {
 protected:
-    void Open(const Level& level) {
+    /// Starts the level, skips its story and shows the popup, then gives it `settle` seconds to come in.
+    void Open(const Level& level, float settle = 7) {
         LoadScene(level.scene);
         RunFor(1);
         Tap("SkipBtn");
         RunFor(5);
         popup = BasePopUp::Show<DesignPopup>(level.popup);
-        RunFor(7);
+        if (settle > 0) RunFor(settle);
     }
 
     void Choose(const std::string& tab, const std::string& icon) {
@@ -74,6 +76,13 @@ class EitherDesignPopupTest : public DesignPopupTest, public testing::WithParamI
     void SetUp() override { Open(GetParam()); }
 };
 INSTANTIATE_TEST_SUITE_P(Levels, EitherDesignPopupTest, testing::Values(kMenu, kBandage),
+                         [](const auto& test) { return test.param.popup; });
+
+/// The popup of either level, from the moment it is shown.
+class OpeningDesignPopupTest : public DesignPopupTest, public testing::WithParamInterface<Level> {
+    void SetUp() override { Open(GetParam(), 0); }
+};
+INSTANTIATE_TEST_SUITE_P(Levels, OpeningDesignPopupTest, testing::Values(kMenu, kBandage),
                          [](const auto& test) { return test.param.popup; });
 
 TEST_P(EitherDesignPopupTest, TheLevelShowsTheDesignAfterThePopupHasGone) {
@@ -118,44 +127,41 @@ TEST_P(EitherDesignPopupTest, AStrokeThatComesBackOverTheEdgeJoinsUpOnTheCardOnl
 }
 
 TEST_P(EitherDesignPopupTest, EachPenPaintsItsOwnColour) {
-    constexpr std::array<std::array<int, 3>, 15> kPens{{{255, 117, 3},
-                                                        {255, 179, 3},
-                                                        {255, 237, 3},
-                                                        {255, 255, 255},
-                                                        {146, 65, 0},
-                                                        {0, 196, 0},
-                                                        {0, 196, 137},
-                                                        {0, 196, 191},
-                                                        {0, 152, 196},
-                                                        {0, 96, 196},
-                                                        {9, 0, 202},
-                                                        {83, 0, 202},
-                                                        {198, 19, 216},
-                                                        {239, 2, 103},
-                                                        {72, 72, 72}}};
-    for (std::size_t pen = 1; pen <= kPens.size(); ++pen) {
-        popup->ChangePenColor(Find(fmt::format("Pen_{}", pen)));
+    struct Pen {
+        int icon;
+        int red, green, blue;
+    };
+    for (const auto& [icon, red, green, blue] : {Pen{1, 255, 117, 3},
+                                                 {2, 255, 179, 3},
+                                                 {3, 255, 237, 3},
+                                                 {4, 255, 255, 255},
+                                                 {5, 146, 65, 0},
+                                                 {6, 0, 196, 0},
+                                                 {7, 0, 196, 137},
+                                                 {8, 0, 196, 191},
+                                                 {9, 0, 152, 196},
+                                                 {10, 0, 96, 196},
+                                                 {11, 9, 0, 202},
+                                                 {12, 83, 0, 202},
+                                                 {13, 198, 19, 216},
+                                                 {14, 239, 2, 103},
+                                                 {15, 72, 72, 72}}) {
+        popup->ChangePenColor(Find(fmt::format("Pen_{}", icon)));
         DrawStroke();
-        const auto [red, green, blue] = kPens[pen - 1];
-        EXPECT_THAT(ShownAt(On(kOnStroke)), LooksLike(Color{red / 255.0f, green / 255.0f, blue / 255.0f, 1})) << pen;
+        EXPECT_THAT(ShownAt(On(kOnStroke)), LooksLike(Color{red / 255.0f, green / 255.0f, blue / 255.0f, 1})) << icon;
     }
 }
 
 TEST_P(EitherDesignPopupTest, EachColourIconTintsThePaperWithItsPreset) {
-    constexpr std::array<std::array<float, 3>, 14> kPresets{{{80, 0.9f, 1},
-                                                             {64, 0.9f, 1},
-                                                             {46, 1.27f, 1.2f},
-                                                             {22, 1.07f, 1.2f},
-                                                             {19, 1.07f, 1.26f},
-                                                             {0, 0.94f, 1.26f},
-                                                             {312, 1.07f, 1.1f},
-                                                             {275, 1.07f, 1.1f},
-                                                             {256, 1.07f, 1.1f},
-                                                             {235, 1.07f, 1.1f},
-                                                             {214, 1.07f, 1.1f},
-                                                             {193, 1.07f, 1.1f},
-                                                             {153, 1.07f, 1.1f},
-                                                             {53, 1.41f, 0.82f}}};
+    struct Preset {
+        int index;
+        float hue, saturation, value;
+    };
+    const std::vector<Preset> presets{{0, 80, 0.9f, 1},       {1, 64, 0.9f, 1},       {2, 46, 1.27f, 1.2f},
+                                      {3, 22, 1.07f, 1.2f},   {4, 19, 1.07f, 1.26f},  {5, 0, 0.94f, 1.26f},
+                                      {6, 312, 1.07f, 1.1f},  {7, 275, 1.07f, 1.1f},  {8, 256, 1.07f, 1.1f},
+                                      {9, 235, 1.07f, 1.1f},  {10, 214, 1.07f, 1.1f}, {11, 193, 1.07f, 1.1f},
+                                      {12, 153, 1.07f, 1.1f}, {13, 53, 1.41f, 0.82f}};
     const auto paper = popup->background->material;
     const auto expectPreset = [&paper](float hue, float saturation, float value) {
         EXPECT_FLOAT_EQ(paper->GetFloat("_Hue"), hue);
@@ -165,21 +171,15 @@ TEST_P(EitherDesignPopupTest, EachColourIconTintsThePaperWithItsPreset) {
     SCOPED_TRACE("blank");
     expectPreset(0, 0, GetParam().blankValue);
     const auto icons = popup->colorIcons->Children();
-    ASSERT_EQ(icons.size(), kPresets.size() + 1);
-    for (std::size_t index = 0; index < kPresets.size(); ++index) {
+    ASSERT_EQ(icons.size(), presets.size() + 1);
+    for (const auto& [index, hue, saturation, value] : presets) {
         SCOPED_TRACE(index);
         popup->ChangeBgColor(icons[index]);
-        expectPreset(kPresets[index][0], kPresets[index][1], kPresets[index][2]);
+        expectPreset(hue, saturation, value);
     }
 }
 
-TEST_P(EitherDesignPopupTest, ThePaperStartsBlankWhateverTintItsMaterialCarries) {
-    Restart();
-    LoadScene(GetParam().scene);
-    RunFor(1);
-    Tap("SkipBtn");
-    RunFor(5);
-    popup = BasePopUp::Show<DesignPopup>(GetParam().popup);
+TEST_P(OpeningDesignPopupTest, ThePaperStartsBlankWhateverTintItsMaterialCarries) {
     const auto paper = popup->background->material;
     for (const auto& [property, tint] : {std::pair{"_Hue", 80.0f}, {"_Saturation", 0.9f}, {"_Value", 1.0f}})
         paper->SetFloat(property, tint);
@@ -189,29 +189,14 @@ TEST_P(EitherDesignPopupTest, ThePaperStartsBlankWhateverTintItsMaterialCarries)
     EXPECT_FLOAT_EQ(paper->GetFloat("_Value"), GetParam().blankValue);
 }
 
-TEST_P(EitherDesignPopupTest, TheHandShowsHowToPaintFourTimesAndOnlyOnce) {
-    Restart();
-    LoadScene(GetParam().scene);
-    RunFor(1);
-    Tap("SkipBtn");
-    RunFor(5);
-    popup = BasePopUp::Show<DesignPopup>(GetParam().popup);
+TEST_P(OpeningDesignPopupTest, TheHandShowsHowToPaintFourTimesAndOnlyOnce) {
     const Ref<SceneObject> hand = popup->handTip;
-    ASSERT_TRUE(RunUntil([hand] { return hand->IsActive(); }));
-    const Vec2 start = hand->AnchoredPosition();
-    Vec2 farthest = start;
-    int passes = 1;
-    float seconds = 0;
-    for (Vec2 last = start; hand && seconds < 10; seconds += frameTime) {
-        const Vec2 now = hand->AnchoredPosition();
-        if (glm::distance(now, start) + 10 < glm::distance(last, start)) ++passes;
-        if (glm::distance(now, start) > glm::distance(farthest, start)) farthest = now;
-        last = now;
-        Step();
-    }
-    EXPECT_LT(glm::distance(farthest, start + Vec2(50, 50)), 3) << farthest.x << ", " << farthest.y;
-    EXPECT_EQ(passes, 4);
-    EXPECT_NEAR(seconds, 4 * 0.85f, 2 * frameTime);
+    HandTrail trail{afterEachFrame, hand, HandTrail::Place::Anchored};
+    ASSERT_TRUE(RunUntil([hand] { return !hand; }, 10));
+    const HandTrail::Seen seen = trail.Passes();
+    EXPECT_LT(glm::distance(seen.end, seen.start + Vec3(50, 50, 0)), 3) << seen.end.x << ", " << seen.end.y;
+    EXPECT_EQ(seen.Passes(), 4);
+    EXPECT_NEAR(seen.seconds, 4 * 0.85f, 2 * frameTime);
 
     Choose("StickersTab", "Sticker_1");
     Tap("PensTab");

@@ -2,6 +2,7 @@
 #include "engine/animation/armature.h"
 #include "engine/graphics/display.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "levels/hand_trail.h"
 #include "levels/make_food/make_food_game_view_controller.h"
 #include "levels/make_food/popups/food_pop_up.h"
 #include "levels/make_food/popups/make_cupcake_popup_controller.h"
@@ -99,35 +100,13 @@ protected:
         return pictures;
     }
 
-    /// What the hand showed from the frame it came into sight until it went.
-    struct HandSeen {
-        /// Where each pass starts: where it jumps back to, or else where it was first seen.
-        Vec3 start;
-        /// The farthest it went from its start.
-        Vec3 end;
-        int passes = 1;
-        float seconds = 0;
-    };
-
     /// Waits for the hand, and follows it until it goes.
-    HandSeen FollowHand() {
+    HandTrail::Seen FollowHand() {
         const Ref<SceneObject> hand = popUp->handTip;
+        HandTrail trail{afterEachFrame, hand};
         EXPECT_TRUE(RunUntil([hand] { return hand->IsActive(); }));
-        HandSeen seen{.start = hand->Position(), .end = hand->Position()};
-        Vec3 last = seen.start;
-        while (hand->IsActive() && seen.seconds < 10) {
-            Step();
-            seen.seconds += frameTime;
-            const Vec3 now = hand->Position();
-            // A frame's way is short; going back to the start is not.
-            const float back = glm::distance(last, seen.start) - glm::distance(now, seen.start);
-            if (back > glm::distance(seen.end, seen.start) / 2) {
-                if (seen.passes++ == 1) seen.start = now;
-            }
-            if (glm::distance(now, seen.start) > glm::distance(seen.end, seen.start)) seen.end = now;
-            last = now;
-        }
-        return seen;
+        EXPECT_TRUE(RunUntil([hand] { return !hand->IsActive(); }, 10));
+        return trail.Passes();
     }
 
     Ref<MakeFoodGameViewController> view;
@@ -171,15 +150,25 @@ TEST_F(FoodPopupsTest, DishesKeepTheirPicturesOnTheTable) {
         ASSERT_TRUE(RunUntil([this] { return !popUp; }));
         EXPECT_THAT(BlockLayer::blocks(), IsEmpty());
     };
+    // Each dish jumps onto the middle of its place, at the size the table shows it.
+    const auto expectLanded = [this](Ref<SceneObject> place, float scale) {
+        RunFor(1.5f);
+        const Ref<SceneObject> dish = place->Child(place->ChildCount() - 1);
+        EXPECT_THAT(dish->LocalPosition(), IsAt(0, 0)) << place->name;
+        EXPECT_NEAR(dish->LocalPosition().z, 0, 1e-3f) << place->name;
+        EXPECT_NEAR(dish->LocalScale().x, scale, 1e-3f) << place->name;
+    };
     Open("MakeSaladPopup");
     Make(kSaladMoves);
     awaitTable();
     EXPECT_EQ(PicturesOf(view->saladParent), Pictures({"bowl_back", "salad_3", "drizzle", "bowl_front"}));
+    expectLanded(view->saladParent, 0.5f);
 
     Open("MakePizzaPopup");
     Make(kPizzaMoves);
     awaitTable();
     EXPECT_EQ(PicturesOf(view->pizzaParent), Pictures({"pizza_raw", "pizza_top_3", "pizza_baked", "pizza_steam"}));
+    expectLanded(view->pizzaParent, 0.8f);
 
     Open("MakeCupcakePopup");
     Make(kCupcakeMoves);
@@ -200,6 +189,7 @@ TEST_F(FoodPopupsTest, DishesKeepTheirPicturesOnTheTable) {
     Tap("CloseButton");
     awaitTable();
     EXPECT_THAT(PicturesOf(view->cupcakeParent), Contains(chosen));
+    expectLanded(view->cupcakeParent, 0.5f);
 }
 
 TEST_F(FoodPopupsTest, TheKnifeCutsElevenTimesThroughTheCucumberAndSixThroughTheTomatoHalfASecondApart) {
@@ -437,12 +427,12 @@ TEST_F(FoodPopupsTest, TheHandShowsEachDragFourTimesOverASecondAndThenGoes) {
         for (const Hint& hint : hints) {
             SCOPED_TRACE(name + " from " + hint.from);
             Make(hint.after);
-            const HandSeen seen = FollowHand();
+            const HandTrail::Seen seen = FollowHand();
             const Vec3 from = Find(hint.from)->Position();
             const Vec3 to = (hint.toward.empty() ? from : Find(hint.toward)->Position()) + hint.by;
             EXPECT_THAT(seen.start, IsAt(from.x, from.y));
             EXPECT_LT(glm::distance(Vec2(seen.end), Vec2(to)), 0.02f) << seen.end.x << ", " << seen.end.y;
-            EXPECT_EQ(seen.passes, 4);
+            EXPECT_EQ(seen.Passes(), 4);
             EXPECT_NEAR(seen.seconds, 4, frameTime + 0.001f);
         }
         popUp->Close();

@@ -349,6 +349,8 @@ struct Celebration {
     std::string level;
     /// From the sound of the level done: until the way to the map begins, and then until it is seen.
     float untilLoading, untilShown;
+    /// The map level that its completion opens.
+    int opens;
 };
 
 void PrintTo(const Celebration& level, std::ostream* out) {
@@ -379,12 +381,13 @@ TEST_P(LevelCompleteTest, TheLevelIsCelebratedForItsOwnTimeBeforeTheWayToTheMap)
     }
     EXPECT_THAT(loading, Optional(FloatNear(GetParam().untilLoading, frameTime + 0.001f)));
     EXPECT_THAT(shown, Optional(FloatNear(GetParam().untilLoading + GetParam().untilShown, frameTime + 0.001f)));
+    EXPECT_EQ(UnlockManager::instance().GetUnlockMapLevel(), GetParam().opens);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelCompleteTest,
-                         testing::Values(Celebration{"Level1", 1, 0.5f}, Celebration{"Level2", 1, 0.5f},
-                                         Celebration{"Level3", 1, 0.5f}, Celebration{"Level4", 1, 0.5f},
-                                         Celebration{"Level5", 1, 0.5f}, Celebration{"Level6", 2, 0}));
+                         testing::Values(Celebration{"Level1", 1, 0.5f, 2}, Celebration{"Level2", 1, 0.5f, 3},
+                                         Celebration{"Level3", 1, 0.5f, 4}, Celebration{"Level4", 1, 0.5f, 5},
+                                         Celebration{"Level5", 1, 0.5f, 6}, Celebration{"Level6", 2, 0, 6}));
 
 }  // namespace
 }  // namespace pavolia

@@ -1,4 +1,5 @@
 // The grotto's potion popup as the child meets it: the hand that shows the way to the bowl, and the stirring.
+#include "levels/hand_trail.h"
 #include "levels/make_up/magic_bottle_popup_controller.h"
 #include "levels/make_up_stage.h"
 #include "support/sequence_recorder.h"
@@ -12,26 +13,11 @@ class MagicBottleTest : public MakeUpStage {
 protected:
     MagicBottleTest() { StartAndSkipStory(); }
 
-    /// Follows the hand for `seconds` and gives the times at which it jumped back to its start, and the farthest it
-    /// went from there.
-    std::vector<float> Restarts(Ref<SceneObject> hand, float seconds, Vec2& farthest, Vec2* from = nullptr) {
-        // A frame's way is short; the jump back is not.
-        constexpr float kJump = 100;
-        std::vector<float> restarts;
-        Vec2 last = hand->AnchoredPosition(), start = last;
-        farthest = last;
-        for (float time = 0; time < seconds; time += frameTime) {
-            Step();
-            const Vec2 now = hand->AnchoredPosition();
-            if (glm::distance(last, now) > kJump) {
-                if (restarts.empty()) start = farthest = now;
-                restarts.push_back(time + frameTime);
-            }
-            if (glm::distance(now, start) > glm::distance(farthest, start)) farthest = now;
-            last = now;
-        }
-        if (from) *from = start;
-        return restarts;
+    /// What the hand shows over `seconds`, on its canvas.
+    HandTrail::Seen Follow(Ref<SceneObject> hand, float seconds) {
+        HandTrail trail{afterEachFrame, hand, HandTrail::Place::Anchored};
+        RunFor(seconds);
+        return trail.Passes();
     }
 };
 
@@ -40,12 +26,11 @@ TEST_F(MagicBottleTest, TheHandGoesFromTheBottleAndThenFromTheSpoonToTheBowlEver
     const auto popup = OpenGrotto();
     const Ref<SceneObject> hand = popup->handTip;
     ASSERT_TRUE(hand->IsActive());
-    Vec2 farthest, from;
-    const auto first = Restarts(hand, 4.5f, farthest, &from);
-    EXPECT_LT(glm::distance(from, popup->toolBottlesParent->Child(0)->AnchoredPosition()), 15);
-    EXPECT_LT(glm::distance(farthest, kBowl), 15) << farthest.x << ", " << farthest.y;
-    ASSERT_GE(first.size(), 2u);
-    EXPECT_NEAR(first[1] - first[0], 1.6f, frameTime + 0.001f);
+    const HandTrail::Seen first = Follow(hand, 4.5f);
+    EXPECT_LT(glm::distance(Vec2(first.start), popup->toolBottlesParent->Child(0)->AnchoredPosition()), 15);
+    EXPECT_LT(glm::distance(Vec2(first.end), kBowl), 15) << first.end.x << ", " << first.end.y;
+    ASSERT_GE(first.restarts.size(), 2u);
+    EXPECT_NEAR(first.restarts[1] - first.restarts[0], 1.6f, frameTime + 0.001f);
 
     for (const char* bottle : {"Red", "Pink", "Indigo"}) {
         Drag(ScreenPoint(bottle), ScreenPoint("BowlCenter"), 0.6f);
@@ -58,9 +43,26 @@ TEST_F(MagicBottleTest, TheHandGoesFromTheBottleAndThenFromTheSpoonToTheBowlEver
     EXPECT_FALSE(Get<BaseTool>("Spoon")->GetTouchEnable()) << "the spoon waits 4 s and takes 0.5 s to come";
     RunFor(0.5f + 2 * frameTime);
     ASSERT_TRUE(Get<BaseTool>("Spoon")->GetTouchEnable());
-    EXPECT_FALSE(Restarts(hand, 3.3f, farthest, &from).empty());
-    EXPECT_LT(glm::distance(from, spoon->AnchoredPosition()), 15) << "the hand starts at the spoon";
-    EXPECT_LT(glm::distance(farthest, kBowl), 15) << farthest.x << ", " << farthest.y;
+    const HandTrail::Seen stirring = Follow(hand, 3.3f);
+    EXPECT_FALSE(stirring.restarts.empty());
+    EXPECT_LT(glm::distance(Vec2(stirring.start), spoon->AnchoredPosition()), 15) << "the hand starts at the spoon";
+    EXPECT_LT(glm::distance(Vec2(stirring.end), kBowl), 15) << stirring.end.x << ", " << stirring.end.y;
+}
+
+// A child quick enough to open the grotto while the tool bar is still coming in gets no hand over it.
+class EarlyGrottoTest : public MakeUpStage {};
+
+TEST_F(EarlyGrottoTest, OpenedBeforeTheBarIsInTheGrottoIsNotPointedOver) {
+    LoadScene("Level1");
+    RunFor(0.3f);
+    Tap("SkipBtn");
+    float seconds = 0;
+    for (; !SceneObject::FindComponent<MagicBottlePopupController>() && seconds < 5; seconds += 3 * frameTime) {
+        Tap("BottleTool");
+        Step();
+    }
+    RunFor(4);
+    EXPECT_FALSE(Find("HandTip")->IsActive()) << seconds;
 }
 
 TEST_F(MagicBottleTest, ABottleOpensAfterSevenTenthsOfASecondPoursToItsSoundAndTintsTheWaterAfterTwoAndAHalf) {

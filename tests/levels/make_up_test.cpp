@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "levels/hand_trail.h"
 #include "levels/make_up/magic_bottle.h"
 #include "levels/make_up/magic_bottle_popup_controller.h"
 #include "levels/make_up/makeup_game_view_controller.h"
@@ -287,12 +288,11 @@ TEST_F(MakeUpTest, TheSprayTakenWhereTheHandGoesMistsTheCheek) {
         return Find("HandTip")->IsActive() && glm::distance(Find("HandTip")->Position(), from) < 0.05f;
     };
     ASSERT_TRUE(RunUntil(handAtSpray, 5));
-    Vec3 end = from;
-    for (float seen = 0; seen < kHintSeconds + 0.8f; seen += frameTime) {
-        Step();
-        const Vec3 hand = Find("HandTip")->Position();
-        if (glm::distance(hand, from) > glm::distance(end, from)) end = hand;
-    }
+    const Vec3 end = [&] {
+        HandTrail trail{afterEachFrame, Find("HandTip")};
+        RunFor(kHintSeconds + 0.8f);
+        return trail.FarthestFrom(from);
+    }();
 
     // Only where the hand stops, not on the way.
     const auto spray = Get<CollisionTriggerTool>("LaserTool");

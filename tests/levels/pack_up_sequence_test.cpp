@@ -1,4 +1,7 @@
 // The pack-up level's timed sequences: its panel coming in after the story, and the closing once all is found.
+#include <algorithm>
+#include <cmath>
+
 #include "level_sequence.h"
 
 namespace pavolia {
@@ -36,7 +39,25 @@ TEST_F(PackUpSequenceTest, ThePanelComesInAndAllFoundPacksTheBagAndEndsWithTheCl
     const double found = Time::Now();
     // The bag packs for as long as its animation lasts, then makes room for the heroine.
     const double packed = 2 + AnimationLength("BigBag", 0);
-    RunFor(30);
+    // The bag jumps into her hands: the carrier rises 3 above its straight way at the middle, along the way's longest
+    // horizontal axis.
+    const auto carrier = Find("BagCarrier");
+    const Vec3 from = carrier->Position();
+    std::vector<Vec3> way;
+    ASSERT_TRUE(RunUntil([&] { return !record.Times(Cue::Move, "BagCarrier").empty(); }, 20));
+    for (float seconds = 0; seconds < 0.8f; seconds += frameTime) {
+        way.push_back(carrier->Position());
+        Step();
+    }
+    const Vec3 to = carrier->Position();
+    const int axis = std::abs(to.x - from.x) > std::abs(to.z - from.z) ? 0 : 2;
+    float rise = 0;
+    for (const Vec3& at : way) {
+        const float along = (at[axis] - from[axis]) / (to[axis] - from[axis]);
+        rise = std::max(rise, at.y - (from.y + (to.y - from.y) * along));
+    }
+    EXPECT_NEAR(rise, 3, 0.05f);
+    RunFor(30 - static_cast<float>(Time::Now() - found));
     std::vector<Cued> table{
         {0, Cue::Sound, "UI/shiny"},
         {1, Cue::Move, "ItemPanel"},

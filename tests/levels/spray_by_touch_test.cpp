@@ -1,6 +1,7 @@
 #include "engine/animation/armature.h"
 #include "engine/animation/particle_system.h"
 #include "engine/graphics/mesh.h"
+#include "levels/hand_trail.h"
 #include "levels/make_up/makeup_game_view_controller.h"
 #include "support/engine_test.h"
 #include "tools/drag/collision_trigger_tool.h"
@@ -46,13 +47,9 @@ protected:
     /// The farthest the hand goes from the tool that it shows, over two glides, as the child sees it.
     Vec2 WhereTheHandEnds(const Ref<SceneObject>& hand, const std::string& tool) {
         const Vec3 from = Find(tool)->Position();
-        Vec3 end = from;
-        for (float seen = 0; seen < 7; seen += frameTime) {
-            Step();
-            const Vec3 at = hand->Position();
-            if (hand->IsActiveInHierarchy() && glm::distance(at, from) > glm::distance(end, from)) end = at;
-        }
-        return ScreenPoint(Vec2(end));
+        HandTrail trail{afterEachFrame, hand};
+        RunFor(7);
+        return ScreenPoint(Vec2(trail.FarthestFrom(from)));
     }
 
     /// Takes the tool out of its bar to `point`, as a finger does.

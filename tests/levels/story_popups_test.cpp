@@ -29,6 +29,7 @@ TEST_F(RewardWheelTest, TheRewardUnderThePointerFliesIntoTheLight) {
         RunFor(2);
         EXPECT_EQ(reward->Parent(), popUp->finishMask);
         EXPECT_LT(glm::distance(reward->Position(), popUp->lightImage->Position()), 0.01f);
+        EXPECT_NEAR(reward->LocalScale().x, 1.2f, 0.001f) << "it grows in the light";
         Tap("CloseButton");
         ASSERT_TRUE(RunUntil([&] { return !popUp; }));
         Step();

@@ -133,14 +133,19 @@ TEST_F(StorySequenceTest, CleanUp) {
 
 TEST_F(StorySequenceTest, MakeFood) {
     const double start = Open("Level4");
+    Watch({"FirstBar"});
     const auto taps = PlayLines(lines.size());
     ASSERT_GE(lines.size(), 4u);
     const auto calls = Calls(start, taps, 0.3);
-    // The guests act the first three lines only.
-    std::vector<Cued> table{
-        {calls[0], Cue::Anim, "Korvo 0"}, {calls[1], Cue::Anim, "Korvo 1"}, {calls[2], Cue::Anim, "Korvo 2"}};
+    // The guests act the first three lines only; the tool bar comes in 2 s after the last.
+    const double end = taps.back() - start;
+    std::vector<Cued> table{{calls[0], Cue::Anim, "Korvo 0"},
+                            {calls[1], Cue::Anim, "Korvo 1"},
+                            {calls[2], Cue::Anim, "Korvo 2"},
+                            {end + 2, Cue::Show, "FirstBar"}};
     AddLines(table, calls);
-    ExpectSequence(record, table, {.origin = start, .to = taps.back() - start + 0.5}, Frame());
+    RunFor(2.5f);
+    ExpectSequence(record, table, {.origin = start, .to = end + 2.5}, Frame());
 }
 
 TEST_F(StorySequenceTest, Finish) {
