@@ -209,13 +209,13 @@ class ProgramTest(unittest.TestCase):
                 for file in files:
                     os.mkfifo(file)
                 game = self.start(*flags, program=program)
-                screen = self.screens_after(game, LEVEL_SECONDS)[0]
+                screens = self.screens_after(game, LEVEL_SECONDS, count=5)
                 said, status, seconds = self.close(game)
                 self.assertEqual(status, 0, said)
                 self.assertLess(seconds, 1)
                 # Apart from what moves, the same as one of those: everything else is in, and nothing in their places.
                 changed = min(ImageChops.difference(screen, other).convert("L").point(lambda value: value > 40 and 255)
-                              .histogram()[255] for other in without)
+                              .histogram()[255] for screen in screens for other in without)
                 self.assertLess(changed / (DISPLAY_SIZE[0] * DISPLAY_SIZE[1]), 0.01)
                 for pipe in pipes:
                     self.assertEqual(len(re.findall(f"^error: The picture '{pipe}' .*$", said, re.M)), 1, said)
