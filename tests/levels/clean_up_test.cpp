@@ -28,6 +28,16 @@ protected:
         return ScreenPoint(
             Vec2(Get<CollisionTriggerTool>(toolName)->drager()->FingerToReach(Find(target)->Position())));
     }
+
+    /// Works the blower to and fro on the dust until the fragrance comes in its place, and lets go.
+    void BlowTheDustAway() {
+        Carry("Blower", ScreenPoint("Dust"));
+        const Vec2 dust = ScreenPoint("Dust");
+        for (int move = 0; !Find("Fragrance")->IsActive() && move < 600; ++move) {
+            MoveTo(dust + Vec2(move % 2 ? 6 : -6, 0));
+        }
+        Release();
+    }
 };
 
 /// What a child puts where, and what the offset counts from.
@@ -203,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Level3, CleanUpTest,
                          ::testing::Values(Mess{"Extinguisher", "Flames", "Fire", 13, 8},
                                            Mess{"Blower", "Dust", "Dust", 23, 4}));
 
-class FragranceTest : public StageTest {
+class FragranceTest : public ToolTest {
 protected:
     FragranceTest() { SkipStoryOf("Level3"); }
 };
@@ -211,12 +221,7 @@ protected:
 // A child may close the choices without picking one; the fragrance counts all the same.
 TEST_F(FragranceTest, TheBlowerMakesWayForTheFragranceWhichIsDoneWhenItsChoicesClose) {
     ASSERT_FALSE(Find("Fragrance")->IsActive());
-    Carry("Blower", ScreenPoint("Dust"));
-    const Vec2 dust = ScreenPoint("Dust");
-    for (int move = 0; !Find("Fragrance")->IsActive() && move < 600; ++move) {
-        MoveTo(dust + Vec2(move % 2 ? 6 : -6, 0));
-    }
-    Release();
+    BlowTheDustAway();
     ASSERT_TRUE(Find("Fragrance")->IsActive());
     EXPECT_FALSE(Find("Blower")->IsActive());
     RunFor(2);
@@ -240,12 +245,7 @@ TEST_P(FragranceHintTest, TheHandToTheSpotStaysOnTheScreenAndEndsWhereTheFragran
     options.screenSize = screen;
     Restart();
     SkipStoryOf("Level3");
-    Carry("Blower", ScreenPoint("Dust"));
-    const Vec2 dust = ScreenPoint("Dust");
-    for (int move = 0; !Find("Fragrance")->IsActive() && move < 600; ++move) {
-        MoveTo(dust + Vec2(move % 2 ? 6 : -6, 0));
-    }
-    Release();
+    BlowTheDustAway();
     ASSERT_TRUE(Find("Fragrance")->IsActive());
 
     const Ref<SceneObject> hand = Find("HandTip");

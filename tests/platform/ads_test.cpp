@@ -36,6 +36,20 @@ protected:
         LoadScene("First");
     }
 
+    /// Starts again with the ads on a phone whose cross-promotion network answers whether it may show only once
+    /// `answer` is set.
+    void StartAdsWithANetworkThatHasNotAnswered(std::promise<void>& answer) {
+        Restart();
+        SimulatedDevice& phone = SimulatedDevice::Install();
+        LoadScene("First");
+        StartAds();
+        phone.crossPromoNetwork.events.shouldDisplayInterstitial =
+            [asked = answer.get_future().share()](const std::string&) {
+                asked.wait();
+                return true;
+            };
+    }
+
     Ref<PauseSpy> audio = SceneObject::Create("[AudioManager]")->AddComponent<PauseSpy>();
 };
 
@@ -339,16 +353,8 @@ TEST_F(AdsTest, AToastInLettersThatTheFontLacksIsDrawnWithoutAnError) {
 
 TEST_F(AdsTest, ANetworkEventThatIsNeverAnsweredIsGivenUpAndShowsNothing) {
     options.workSeconds = 0.5f;
-    Restart();
-    SimulatedDevice& phone = SimulatedDevice::Install();
-    LoadScene("First");
-    StartAds();
     std::promise<void> answer;
-    phone.crossPromoNetwork.events.shouldDisplayInterstitial = [asked =
-                                                                    answer.get_future().share()](const std::string&) {
-        asked.wait();
-        return true;
-    };
+    StartAdsWithANetworkThatHasNotAnswered(answer);
     EXPECT_TRUE(Ads().ShowAds(kCrossPromo));
     Step(kReportFrames);
     EXPECT_EQ(TextOn("SimulatedAd"), "");
@@ -359,16 +365,8 @@ TEST_F(AdsTest, ANetworkEventThatIsNeverAnsweredIsGivenUpAndShowsNothing) {
 
 TEST_F(AdsTest, InTheWindowANetworkEventIsWaitedForNoLongerThanAPicture) {
     options.stepsItsClock = false;  // and work on other threads may take its usual 20 s
-    Restart();
-    SimulatedDevice& phone = SimulatedDevice::Install();
-    LoadScene("First");
-    StartAds();
     std::promise<void> answer;
-    phone.crossPromoNetwork.events.shouldDisplayInterstitial = [asked =
-                                                                    answer.get_future().share()](const std::string&) {
-        asked.wait();
-        return true;
-    };
+    StartAdsWithANetworkThatHasNotAnswered(answer);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(Ads().ShowAds(kCrossPromo));
     const auto waited = std::chrono::steady_clock::now() - start;
