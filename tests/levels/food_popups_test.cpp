@@ -368,7 +368,7 @@ TEST_F(FoodPopupsTest, TheChosenPizzaGrowsBackBeforeTheBarGoesAndTheTrayDrops) {
 TEST_F(FoodPopupsTest, EachVegetableIsCutFromHalfASecondAfterTheKnifeAndTheSpoonStirsForFourSeconds) {
     SequenceRecorder record{afterEachFrame};
     Open("MakeSaladPopup");
-    for (const char* name : {"Knife", "Cucumber", "SaladBowl", "Spoon"}) record.Watch(Find(name));
+    for (const char* name : {"Knife", "Cucumber", "Tomato", "SaladBowl", "Spoon"}) record.Watch(Find(name));
     Make(kSaladMoves);
     ASSERT_TRUE(RunUntil([this] { return !popUp; }));
     const double tolerance = 1.5 * frameTime;
@@ -387,6 +387,10 @@ TEST_F(FoodPopupsTest, EachVegetableIsCutFromHalfASecondAfterTheKnifeAndTheSpoon
     const double cucumberIn = record.First(Cue::Gone, "Cucumber");
     EXPECT_TRUE(near(record.Times(Cue::Scale, "SaladBowl"), cucumberIn)) << "the bowl pulses";
     EXPECT_TRUE(near(record.Times(Cue::Move, "SaladBowl"), cucumberIn + 0.5)) << "and leaves half a second later";
+    // The pulse: 0.2 s up and 0.2 s back, and only then the bowl goes to where the dressing is poured.
+    const double tomatoIn = record.First(Cue::Gone, "Tomato");
+    EXPECT_TRUE(near(record.Times(Cue::Scale, "SaladBowl"), tomatoIn));
+    EXPECT_TRUE(near(record.Times(Cue::Move, "SaladBowl"), tomatoIn + 0.2 + 0.2)) << "moves once it has pulsed";
 
     EXPECT_NEAR(record.First(Cue::Sound, "UI/shiny") - record.First(Cue::Sound, "Sounds/LV4/stir"), 4, tolerance);
     EXPECT_NEAR(Find("Drizzle")->LocalScale().x, 1, 0.001f) << "the dressing has grown back";

@@ -5,7 +5,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/scenes.h"
+#include "engine/system/clock.h"
 #include "levels/scaffold/level_hud.h"
+#include "levels/scaffold/level_view.h"
 #include "levels/scaffold/tool_level_view.h"
 #include "support/engine_test.h"
 #include "tools/drag/collision_trigger_tool.h"
@@ -261,6 +263,72 @@ TEST_F(LevelScaffoldTest, AChildWhoCopiesTheHandReachesTheTargetWithTheToolsWork
         }
     }
     EXPECT_TRUE(RunUntil([this] { return Logged("doneCount: 5"); }, 5));
+}
+
+// The levels preload no pictures yet; given one, the view takes 0.1 s and more to be ready, and no touch may reach the
+// level from the overlay's going until then.
+TEST_F(LevelScaffoldTest, TouchesAreHeldOffFromTheOverlaysGoingUntilTheViewIsReady) {
+    Loading::Create("Level3", 0);
+    ASSERT_TRUE(RunUntil([] { return SceneObject::FindComponent<LevelView>(); }, 10));
+    const auto view = SceneObject::FindComponent<LevelView>();
+    ASSERT_TRUE(Loading::current) << "the overlay is still up";
+    view->preLoadTextures.push_back({.path = "MapPage/bg.jpg"});
+    float waited = 0;
+    for (int frame = 0; frame < 600 && !view->isPreloaded(); ++frame) {
+        Step();
+        if (Loading::current || view->isPreloaded()) continue;
+        waited += frameTime;
+        EXPECT_EQ(BlockLayer::blocks().size(), 1u) << waited << " s after the overlay went";
+    }
+    ASSERT_TRUE(view->isPreloaded());
+    EXPECT_GE(waited, 0.1f - frameTime);
+    EXPECT_THAT(BlockLayer::blocks(), testing::IsEmpty()) << "given back once it is ready";
+}
+
+// While one bar slides out and the other in, a touch would take a tool or a choice in flight.
+TEST_F(LevelScaffoldTest, TouchesAreHeldOffUntilTheBarThatComesInIsIn) {
+    EnterLevel();
+    UseUp("Extinguisher");
+    UseUp("Towel");
+    UseUp("Blower");
+    // The stretches of time in which touches were held off.
+    std::vector<std::pair<double, double>> held;
+    std::optional<double> since;
+    afterEachFrame = [&] {
+        if (!BlockLayer::blocks().empty() && !since) since = Time::Now();
+        if (BlockLayer::blocks().empty() && since) held.emplace_back(*std::exchange(since, std::nullopt), Time::Now());
+    };
+    const struct {
+        const char* change;
+        std::function<void()> act;
+        /// From the first touch held off: the fragrance hops onto its spot for 0.5 s, and then the second bar is in
+        /// 1 s + 0.4 s later; the first bar is back 0.9 s + 0.4 s after the close.
+        double seconds;
+    } changes[] = {{"the second bar comes",
+                    [this] {
+                        Press(ScreenPoint("Fragrance"));
+                        Slide(ScreenPoint("FragranceSpot"));
+                        RunFor(0.5f);
+                        Release();
+                    },
+                    0.5 + 1 + 0.4},
+                   {"the first bar comes back",
+                    [this, &held] {
+                        Tap("Rose");
+                        RunFor(2);
+                        held.clear();
+                        Tap("CloseBtn");
+                    },
+                    0.9 + 0.4}};
+    for (const auto& [change, act, seconds] : changes) {
+        SCOPED_TRACE(change);
+        held.clear();
+        act();
+        RunFor(3);
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_NEAR(held[0].second - held[0].first, seconds, frameTime + 0.001);
+    }
+    afterEachFrame = nullptr;
 }
 
 struct FirstHand {

@@ -3,6 +3,7 @@
 #include "engine/graphics/display.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "levels/hand_trail.h"
 #include "levels/make_food/make_food_game_view_controller.h"
 #include "support/stage_test.h"
 #include "tools/drag/ui_tool_complete_check.h"
@@ -53,6 +54,28 @@ TEST_F(MakeFoodTest, DishesWaitTheirTurnAndADroppedCupcakeGoesBackToTheBoy) {
 
     Offer(view->cupcakeParent, view->girlPanzi);
     EXPECT_EQ(view->cupcakeParent->Parent(), view->girlPanzi);
+}
+
+TEST_F(MakeFoodTest, OnceTheBoyHasHisCupcakeTheHandTakesItToTheGirlTwoSecondsAGlide) {
+    constexpr float kMeal = 7;
+    view->FinishAnimation();
+    RunFor(4);
+    Offer(view->pizzaParent, view->boyPanzi);
+    RunFor(kMeal);
+    Offer(view->saladParent, view->girlPanzi);
+    RunFor(kMeal);
+    Offer(view->cupcakeParent, view->boyPanzi);
+    const Ref<SceneObject> hand = Find("HandTip");
+    ASSERT_TRUE(RunUntil([hand] { return hand->IsActive(); }, kMeal));
+    HandTrail trail{afterEachFrame, hand};
+    RunFor(9);
+    const HandTrail::Seen seen = trail.Passes();
+    const Vec3 boy = view->boyPanzi->Position(), girl = view->girlPanzi->Position();
+    EXPECT_THAT(seen.start, IsAt(boy.x, boy.y));
+    EXPECT_THAT(seen.end, IsAt(girl.x, girl.y));
+    // Each pass: 0.2 s to fade in, the glide, 0.2 s to fade out and 0.2 s of rest.
+    ASSERT_GE(seen.restarts.size(), 2u);
+    EXPECT_NEAR(seen.restarts[1] - seen.restarts[0], 0.2 + 2 + 0.2 + 0.2, frameTime + 0.001);
 }
 
 TEST_F(MakeFoodTest, EachDishStaysInSightOnItsPlateUntilItsGuestHasEatenIt) {
