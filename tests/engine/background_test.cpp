@@ -124,6 +124,22 @@ TEST_F(BackgroundTest, StuckWorkCostsOnlyItsThreadsTwelveAtMostAndWorkQueuedBehi
     EXPECT_LE(WorkThreads(), kMostThreads);
 }
 
+TEST_F(BackgroundTest, WhileNoThreadCanBeStartedWorkWaitsAndItIsDoneOnceOneCan) {
+    for (int held = 1; held <= kServing; ++held) ASSERT_TRUE(HoldAThread()) << held;
+    // Those that take the place of the next stuck ones fail to start, and so does the one that new work asks for.
+    detail::FailThreadStarts(kMostThreads);
+    for (int held = 1; held <= kServing; ++held) ASSERT_TRUE(HoldAThread()) << held;
+    auto waiting = InBackground([] { return 5; });
+    EXPECT_FALSE(waiting.IsInBy(Clock::now() + 300ms));
+    // Nothing is counted for a thread that never started, so the next work starts one once it can, and all is done.
+    detail::FailThreadStarts(0);
+    auto next = InBackground([] { return 6; });
+    EXPECT_TRUE(next.IsInBy(Clock::now() + 2s));
+    EXPECT_TRUE(waiting.IsInBy(Clock::now() + 2s));
+    EXPECT_EQ(waiting.Take(), 5);
+    EXPECT_EQ(next.Take(), 6);
+}
+
 TEST_F(BackgroundTest, AJobStillWaitingForAThreadAtItsDeadlineIsDroppedAndSettledWithNothing) {
     options.workSeconds = 2;
     Restart();

@@ -4,6 +4,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <list>
 #include <system_error>
@@ -21,6 +22,19 @@ constexpr unsigned kMostServing = 4;
 /// Threads held by work that was given up are left to it; past this many in all, no more are started, and new work
 /// waits for one to come free.
 constexpr std::size_t kMostThreads = 12;
+
+/// How many of the next threads fail to start; only tests set it.
+std::atomic<int> failingStarts = 0;
+
+/// A detached thread running `body`, or `std::system_error` when the system starts no more.
+template <class Body>
+void StartThread(Body body) {
+    int failing = failingStarts.load();
+    while (failing > 0 && !failingStarts.compare_exchange_weak(failing, failing - 1)) {
+    }
+    if (failing > 0) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    std::thread(std::move(body)).detach();
+}
 
 }  // namespace
 
@@ -42,7 +56,7 @@ public:
         const std::scoped_lock lock(mutex_);
         if (!watching_) {
             try {
-                std::thread([this] { Watch(); }).detach();
+                StartThread([this] { Watch(); });
                 watching_ = true;
             } catch (const std::system_error&) {
                 // Tried again with the next job; meanwhile a job is given up only by whoever waits for it.
@@ -96,7 +110,7 @@ private:
     bool StartWorker() {
         Worker& worker = workers_.emplace_back();
         try {
-            std::thread([this, &worker] { Serve(worker); }).detach();
+            StartThread([this, &worker] { Serve(worker); });
             return true;
         } catch (const std::system_error&) {
             workers_.pop_back();
@@ -194,6 +208,10 @@ std::shared_ptr<detail::Ticket> detail::RunOnWorker(std::function<void()> job, s
 
 void detail::GiveUp(const std::shared_ptr<Ticket>& job) {
     Pool().GiveUp(job);
+}
+
+void detail::FailThreadStarts(int count) {
+    failingStarts = count;
 }
 
 bool detail::WorkersAllStuck() {

@@ -30,6 +30,8 @@ std::shared_ptr<Ticket> RunOnWorker(std::function<void()> job, std::function<voi
 void GiveUp(const std::shared_ptr<Ticket>& job);
 /// Whether every thread that may serve is held by work that was given up, so that new work waits for one to come free.
 bool WorkersAllStuck();
+/// For tests: the next `count` threads that the pool starts fail to start, as when the system has no more to give.
+void FailThreadStarts(int count);
 }  // namespace detail
 
 /// Whether work that somebody waits for on the main thread goes before the work that routines wait for.
