@@ -108,6 +108,24 @@ TEST_F(FoamTest, FoamIsLaidOnlyNearerThanTheGridSpacing) {
     }
 }
 
+TEST_F(FoamTest, LatheringIsCompleteAtNineteenBlobsOfTwentyUnlessToldOtherwise) {
+    // A row of twenty points, from x = -1.9 to 1.9, and the rate left at its own value.
+    AddBarTool("Soap", kDrag +
+                           "FoamTool: {checkData: {gridSize: 20, box: [-2, -0.1, 4, 0.2]}, "
+                           "foamTemplate: Paint/FoamBlob, foamAddContainer: /Foam, randomScale: 0}");
+    Start("- {name: Foam}");
+    Messenger::AddListener(EVENT_SET_PROGRESS, ears,
+                           [this](std::string tool, float share) { progress[tool].push_back(share); });
+    const auto soap = Get<FoamTool>("Soap");
+    soap->onAddComplete.Add(ears, [this, soap] { latheredAt.push_back(soap->foamCount()); });
+    for (int i = 0; i < 20; ++i) soap->AddFoam(Vec3(-1.9f + 0.2f * static_cast<float>(i), 0, 0));
+    EXPECT_EQ(soap->foamCount(), 20);
+    EXPECT_THAT(latheredAt, testing::ElementsAre(19));
+    ASSERT_EQ(progress["Soap"].size(), 20u);
+    EXPECT_NEAR(progress["Soap"][18], 1.0f, 1e-5f);
+    EXPECT_NEAR(progress["Soap"][19], 20.0f / 19.0f, 1e-5f);
+}
+
 TEST_F(FoamTest, TheGroupFormsAreQuietAndAResetDoesNotCompleteAgain) {
     StartWithBar("FoamGroupTool", "FoamCleanGroupTool");
     Rub("Soap", 3);

@@ -64,6 +64,12 @@ TEST_F(TouchToolsTest, LeaningEndsOnTheGoalAtAnyFrameRate) {
                 RunFor(0.5f);
                 EXPECT_EQ(Find("Jug")->LocalRotation(), 0);
                 byTap ? Tap("Jug") : Input::PostAcceleration(towards);
+                if (byTap && goal > 90 && seconds < 0.05f) {
+                    // A tap turns it at 300 degrees a second.
+                    const float start = Find("Jug")->LocalRotation();
+                    RunFor(0.1f);
+                    EXPECT_NEAR(std::remainder(Find("Jug")->LocalRotation() - start, 360), 30, 5.5f);
+                }
                 RunFor(2);
                 EXPECT_NEAR(std::remainder(Find("Jug")->LocalRotation() - goal, 360), 0, 2);
                 EXPECT_EQ(heard.front(), "hint hidden");
