@@ -10,14 +10,13 @@
 #include "engine/system/engine.h"
 #include "engine/system/global.h"
 #include "engine/system/log.h"
+#include "engine/system/main_thread.h"
 
 namespace pavolia {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// How long the window waits for a picture that is wanted at once, before it goes on without it.
-constexpr auto kPatience = std::chrono::seconds(1);
 constexpr std::size_t kFewestToShare = 2;
 
 /// A picture as it comes off another thread, which logs nothing.
@@ -224,7 +223,7 @@ Shared<Texture> LoadWithinPatience(const std::string& path) {
     const std::optional<std::string> file = FileToRead(path);
     if (!file) return nullptr;
     Background<Decoded> read = Decoding(path, *file, Urgency::Urgent);
-    if (read.IsInBy(PatientUntil(kPatience))) return Taken(read);
+    if (read.IsInBy(MainThread::PatientUntil())) return Taken(read);
     read.GiveUp();
     if (read.IsInBy(Clock::now())) return Taken(read);
     if (read.WasDropped()) {

@@ -5,13 +5,10 @@
 #include "engine/graphics/background_load.h"
 #include "engine/scene/field_error.h"
 #include "engine/scene/type.h"
+#include "engine/system/main_thread.h"
 
 namespace pavolia {
 namespace {
-
-/// Built-in pictures are read as their fields are, one after another, so what a build names is fetched side by side
-/// first. The window waits for them no longer than this, and the build goes on without a picture still being read.
-constexpr auto kPicturePatience = std::chrono::seconds(1);
 
 /// Every text in `data` that could name a picture, which always lies in a folder.
 void CollectPaths(const Data& data, std::set<std::string>& texts) {
@@ -63,8 +60,10 @@ const Data& PlaceOf(const FieldError& error, const Data& fields) {
 std::vector<Ref<SceneObject>> SceneBuilder::Build(std::span<const Data> objects, Ref<SceneObject> parent) {
     std::set<std::string> paths;
     for (const Data& data : objects) CollectPaths(data, paths);
-    // Paths that name no picture are passed over, and pictures that the build leaves alone are let go at its end.
-    const std::vector<Shared<Texture>> fetched = LoadSideBySide({paths.begin(), paths.end()}, kPicturePatience);
+    // Built-in pictures are read as their fields are, one after another, so what a build names is fetched side by side
+    // first; the window waits for them as long as for any picture it needs at once. Paths that name no picture are
+    // passed over, and pictures that the build leaves alone are let go at its end.
+    const std::vector<Shared<Texture>> fetched = LoadSideBySide({paths.begin(), paths.end()}, MainThread::kPatience);
     SceneBuilder builder;
     try {
         for (const Data& data : objects) builder.MakeObject(builder.NewRoot(), data);
