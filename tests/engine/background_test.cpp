@@ -145,7 +145,8 @@ TEST_F(BackgroundTest, AJobStillWaitingForAThreadAtItsDeadlineIsDroppedAndSettle
     Restart();
     for (int held = 1; held <= kMostThreads; ++held) ASSERT_TRUE(HoldAThread()) << held;
     auto late = InBackground([] { return 9; });
-    std::this_thread::sleep_until(Clock::now() + std::chrono::duration<float>(options.workSeconds));
+    // Whole nanoseconds: a time point with a float count is rounded to tens of milliseconds on a machine long up.
+    std::this_thread::sleep_until(Clock::now() + 2s);
     gates.front()->Open();
     const auto until = Clock::now() + 2s;
     while (!late.WasDropped() && Clock::now() < until) std::this_thread::sleep_for(10ms);
