@@ -124,6 +124,25 @@ TEST_F(BackgroundTest, StuckWorkCostsOnlyItsThreadsTwelveAtMostAndWorkQueuedBehi
     EXPECT_LE(WorkThreads(), kMostThreads);
 }
 
+TEST_F(BackgroundTest, AThreadWhoseGivenUpWorkEndsAfterAllIsNoLongerCountedAgainstTheTwelve) {
+    // Twice, every serving thread is held and given up, others take their places, and then the held ones end: eight
+    // threads came and went, and four serve.
+    for (int round = 1; round <= 2; ++round) {
+        for (int held = 1; held <= kServing; ++held) ASSERT_TRUE(HoldAThread()) << round << ": " << held;
+        for (const auto& gate : gates) gate->Open();
+        const auto until = Clock::now() + 2s;
+        // A thread just started is counted once it has named itself.
+        while (WorkThreads() != kServing && Clock::now() < until) std::this_thread::sleep_for(10ms);
+        ASSERT_EQ(WorkThreads(), kServing) << round;
+    }
+    // So four held now cost four threads of the twelve, not twelve, and new work still comes in.
+    for (int held = 1; held <= kServing; ++held) ASSERT_TRUE(HoldAThread()) << held;
+    auto quick = InBackground([] { return 3; });
+    EXPECT_TRUE(quick.IsInBy(Clock::now() + 2s));
+    EXPECT_EQ(quick.Take(), 3);
+    EXPECT_THAT(TookTooLong("The read"), Not(HasSubstr("waits")));
+}
+
 TEST_F(BackgroundTest, WhileNoThreadCanBeStartedWorkWaitsAndItIsDoneOnceOneCan) {
     for (int held = 1; held <= kServing; ++held) ASSERT_TRUE(HoldAThread()) << held;
     // Those that take the place of the next stuck ones fail to start, and so does the one that new work asks for.
