@@ -265,6 +265,7 @@ TEST_F(AdsTest, TheCrossPromotionAdPausesSoundButNotTimeAndIsCachedAgain) {
     CloseAd();
     EXPECT_FALSE(audio->paused);
     EXPECT_TRUE(Ads().ShowAds(kCrossPromo));
+    EXPECT_THAT(device.crossPromoNetwork.loads, ElementsAre("Default", "Default")) << "at the start and on closing";
 }
 
 TEST_F(AdsTest, TheBannerWaitsForItsSceneAndIsAskedForOnce) {
