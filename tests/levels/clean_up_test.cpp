@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/slot.h"
+#include "engine/physics/collider_2d.h"
 #include "support/stage_test.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/ui_drag.h"
@@ -234,6 +235,29 @@ TEST_F(FragranceTest, TheBlowerMakesWayForTheFragranceWhichIsDoneWhenItsChoicesC
     EXPECT_FALSE(fragrance->Complete());
     Tap(ScreenPoint(Vec2(Find("SecondBar")->FindChild("CloseBtn")->Position())));
     EXPECT_TRUE(RunUntil([fragrance] { return fragrance->Complete(); }, 5));
+}
+
+class BroomTest : public FragranceTest {};
+
+// Swept a little way left, each piece of rubbish goes off and is gone: none is left lying in front of Zuli.
+TEST_F(BroomTest, TheBroomSweepsEachPieceOfRubbishAwayAndNoneIsLeftInSight) {
+    const auto lies = [](const std::string& name) {
+        return std::ranges::any_of(SceneObject::Roots(),
+                                   [&](const auto& root) { return root->FindDescendant(name) != nullptr; });
+    };
+    const std::vector<std::string> rubbish{"Paper", "Banana", "Carton", "Apple", "Plane"};
+    Carry("Broom", TipOnto("Broom", rubbish.front()));
+    for (const std::string& piece : rubbish) {
+        // A piece is swept once it is 3 units left of where the rubbish lies; then the broom no longer catches it.
+        const auto swept = [&] { return !lies(piece) || !Find(piece)->GetComponent<Collider2D>(); };
+        for (int move = 0; !swept() && move < 400; ++move) {
+            MoveTo(TipOnto("Broom", piece) + Vec2(move % 2 ? 6 : -6, 0));
+        }
+        ASSERT_TRUE(swept()) << piece;
+    }
+    Release();
+    RunFor(1);
+    for (const std::string& piece : rubbish) EXPECT_FALSE(lies(piece)) << piece;
 }
 
 class FragranceHintTest : public ToolTest, public ::testing::WithParamInterface<Screen> {};
