@@ -304,35 +304,77 @@ TEST_P(FragranceHintTest, TheHandToTheSpotStaysOnTheScreenAndEndsWhereTheFragran
 
 INSTANTIATE_TEST_SUITE_P(Level3, FragranceHintTest, ::testing::Values(Screen{{768, 1024}}, Screen{{720, 1560}}));
 
+/// How far a child takes a tool before she lets go.
+enum class Use {
+    /// Out of the bar onto the bare floor.
+    Floor,
+    /// To its first target, which it works on a little.
+    Touched,
+    /// On its first target until that is finished or the level takes the tool from her finger.
+    Finished,
+};
+
 struct Drop {
-    std::string tool, onto;
-    bool thanked;
+    std::string tool;
+    Use use;
 };
 
 void PrintTo(const Drop& drop, std::ostream* out) {
-    *out << drop.tool << " onto " << drop.onto;
+    constexpr const char* kUses[] = {"onto the floor", "touched to its target", "until its target is done"};
+    *out << drop.tool << " " << kUses[static_cast<int>(drop.use)];
 }
 
-class ThanksTest : public ToolTest, public ::testing::WithParamInterface<Drop> {};
+class ThanksTest : public ToolTest, public ::testing::WithParamInterface<std::tuple<Screen, Drop>> {};
 
-// She rejoices at what was done, not at every tool that comes back.
-TEST_P(ThanksTest, ZuliThanksOnlyForADropThatDidSomething) {
+// Zuli's cheer tells a child that a thing is done: she cheers at a stain wiped away, a fire put out, dust blown off, a
+// piece of rubbish swept out or a spill mopped up, and not at a tool put down on a mess that is still there.
+TEST_P(ThanksTest, ZuliCheersOnlyWhenTheToolHasFinishedSomething) {
+    const auto& [screen, drop] = GetParam();
+    options.screenSize = screen.size;
+    Restart();
     SkipStoryOf("Level3");
     const auto zuli = Get<Animator>("Zuli");
-    const Drop& drop = GetParam();
+    const auto tool = Get<CollisionTriggerTool>(drop.tool);
+    const auto drag = tool->drager();
+    const int targets = tool->targetColliderCount;
+    const Ref<SceneObject> target = tool->RemainingTargets().front()->Object();
+    const auto done = [&] { return !drag->isDragging() || tool->targetColliderCount < targets; };
+    // Where the tool has its working point on the target, which may itself be on the move.
+    const auto onTarget = [&] { return ScreenPoint(Vec2(drag->FingerToReach(target->Position()))); };
 
-    // Just out of the bar, where there is nothing to clean.
-    Carry(drop.tool, drop.onto.empty() ? ScreenPoint(drop.tool) + Vec2(160, 0) : TipOnto(drop.tool, drop.onto));
-    ASSERT_EQ(zuli->CurrentState(), "eager");
+    if (drop.use == Use::Floor) {
+        Carry(drop.tool, ScreenPoint(drop.tool) + Vec2(160, 0));
+    } else {
+        Carry(drop.tool, onTarget());
+        const int rubs = drop.use == Use::Finished ? 600 : 4;
+        for (int rub = 0; rub < rubs && !done(); ++rub) MoveTo(onTarget() + Vec2(rub % 2 ? 6 : -6, 0));
+        ASSERT_EQ(done(), drop.use == Use::Finished);
+    }
+    if (drop.use != Use::Finished) {
+        ASSERT_EQ(zuli->CurrentState(), "eager");
+    }
     Release();
-    RunFor(1);
-    EXPECT_EQ(zuli->CurrentState(), drop.thanked ? "thanks" : "looks_on");
+    int framesCheering = 0;
+    for (float seen = 0; seen < 3; seen += frameTime) {
+        Step();
+        if (zuli->CurrentState() == "thanks") ++framesCheering;
+    }
+    if (drop.use == Use::Finished) {
+        EXPECT_GT(framesCheering, 0) << "she did not cheer";
+    } else {
+        EXPECT_EQ(framesCheering, 0) << "she cheered for nothing";
+        EXPECT_EQ(zuli->CurrentState(), "looks_on");
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Level3, ThanksTest,
-                         ::testing::Values(Drop{"Towel", "", false}, Drop{"Towel", "PinkStain", true},
-                                           Drop{"Broom", "", false}, Drop{"Broom", "Paper", true},
-                                           Drop{"Extinguisher", "", false}, Drop{"Extinguisher", "Flames", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Level3, ThanksTest,
+    ::testing::Combine(::testing::Values(Screen{{768, 1024}}, Screen{{720, 1560}}),
+                       ::testing::Values(Drop{"Towel", Use::Floor}, Drop{"Extinguisher", Use::Floor},
+                                         Drop{"Towel", Use::Touched}, Drop{"Extinguisher", Use::Touched},
+                                         Drop{"Blower", Use::Touched}, Drop{"Towel", Use::Finished},
+                                         Drop{"Broom", Use::Finished}, Drop{"Extinguisher", Use::Finished},
+                                         Drop{"Blower", Use::Finished}, Drop{"Bottle", Use::Finished})));
 
 /// The tools that spray at a mess small enough to be covered by the tool.
 using SprayTest = CleanUpTest;

@@ -39,6 +39,7 @@ void CollisionTriggerTool::OnDragToolBegin(Ref<UIDrag> drag, const PointerEvent*
     SetPlaying(dragingParticle, true);
     onToolStart.Raise();
     hoverReported_ = false;
+    reachedTarget_ = finishedTarget_ = false;
 }
 
 void CollisionTriggerTool::OnDragToolEnd(Ref<UIDrag> drag, const PointerEvent* event) {
@@ -47,7 +48,10 @@ void CollisionTriggerTool::OnDragToolEnd(Ref<UIDrag> drag, const PointerEvent* e
     SetPlaying(dragingParticle, false);
     SetPlaying(hoverParticle, false);
     onToolEnd.Raise();
-    if (std::exchange(reachedTarget_, false)) onToolUsed.Raise();
+    // A tool switched off while its drag is still held is being taken from the finger, as one sent back is.
+    const Ref<UIDrag> held = drager();
+    const bool taken = held && (held->TakenFromFinger() || held->isDragging());
+    if (std::exchange(reachedTarget_, false) && (std::exchange(finishedTarget_, false) || taken)) onToolUsed.Raise();
 }
 
 void CollisionTriggerTool::OnToolHover(const Physics2D::Hits& hits) {
@@ -78,6 +82,7 @@ void CollisionTriggerTool::RemoveTargetCollider(Ref<Collider2D> target, const st
     if (listed == remaining_.end()) return;
     remaining_.erase(listed);
     --targetColliderCount;
+    finishedTarget_ = true;
     if (destroy && target) target->Object()->Destroy();
     if (onAllRemoved && targetColliderCount == 0) onAllRemoved();
 }

@@ -7,7 +7,7 @@
 namespace pavolia {
 
 /// The targets' colliders are on only while it is dragged, so that other tools do not find them. It raises
-/// `onToolStart` and `onToolEnd` twice each, and `onToolUsed` once after the end of a drag that reached a target.
+/// `onToolStart` and `onToolEnd` twice each, and `onToolUsed` once after the end of a drag that finished something.
 class CollisionTriggerTool : public BaseTool {
 public:
     static void Describe(Type<CollisionTriggerTool>& type);
@@ -35,7 +35,9 @@ public:
     Ref<ParticleSystem> dragingParticle;
     Ref<ParticleSystem> hoverParticle;
     Event<> onHoverCollisionsEvt;
-    /// Where praise belongs: a drop that reached no target did nothing.
+    /// Where praise belongs: at the end of a drag that reached a target and either finished one or was ended by the
+    /// level taking the tool from the finger, its work done. A tool let go of on a mess still there has done nothing
+    /// that a child can count on.
     Event<> onToolUsed;
 
     int targetColliderCount = 0;
@@ -50,6 +52,7 @@ private:
     Ref<Collider2D> current;
     bool hoverReported_ = false;
     bool reachedTarget_ = false;
+    bool finishedTarget_ = false;
 };
 
 }  // namespace pavolia

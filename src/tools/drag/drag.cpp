@@ -71,6 +71,7 @@ void Drag::OnDeactivate() {
 
 void Drag::SetCanDrag(bool can) {
     m_canDrag = can;
+    takenFromFinger_ = takenFromFinger_ || (!can && m_isDown);
     if (!can) LetGo();
 }
 
@@ -95,6 +96,7 @@ void Drag::PickUp(std::optional<float> growSeconds) {
     tween::Kill(target);
     m_dragMoveDamp = kFirstDamping;
     interrupted_ = false;
+    takenFromFinger_ = false;
     everDragged_ = true;
     if (!std::exchange(lifted_, true)) {
         RememberHome();
@@ -126,6 +128,7 @@ void Drag::DropInPlace() {
 
 void Drag::PrepareWayBack() {
     if (!everDragged_ && !m_isBacking) RememberHome();
+    takenFromFinger_ = takenFromFinger_ || m_isDown;
     LetGo();
     m_isBacking = true;
     arrival_.Kill();

@@ -26,6 +26,9 @@ public:
     bool canDrag() const { return m_canDrag; }
     /// False also lets go of the target, which stays where it is until it is sent back.
     void SetCanDrag(bool can);
+    /// The last drag was ended by the game, which sent the target back or stopped the drag while the finger still held
+    /// it, and not by the finger letting go.
+    bool TakenFromFinger() const { return takenFromFinger_; }
 
     /// `dragTarget` and `triggerPos`, or what stands in for them.
     Ref<SceneObject> Target() const { return dragTarget ? dragTarget : Object(); }
@@ -121,6 +124,7 @@ private:
 
     Pose initial_;
     bool everDragged_ = false;
+    bool takenFromFinger_ = false;
     bool m_isBacking = false;
     float m_dragMoveDamp = 0;
     /// The tweens that take the target to its dragged pose, and to its resting pose.
