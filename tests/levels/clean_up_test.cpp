@@ -153,6 +153,54 @@ TEST_P(ExtinguisherAimTest, TheCanStaysUnderTheFingerThatTakesItFromTheBar) {
     Release();
 }
 
+// A child carries the can to the right edge of the screen and on to it: the can stays in sight all the way, wholly
+// while her finger is at x 700 of 768 or nearer the middle, and at least half of it with the finger on the edge itself.
+TEST_P(ExtinguisherAimTest, TheCanHeldNearTheRightEdgeStaysInSight) {
+    const Vec2 screen = GetParam().size;
+    options.screenSize = screen;
+    Restart();
+    SkipStoryOf("Level3");
+    const Rect onScreen{0, 0, screen.x, screen.y};
+    const float wholly = screen.x * 700 / 768;
+    Vec2 finger = ScreenPoint("Flames") + Vec2(0, -300);
+    Press(ScreenPoint("Extinguisher"));
+    Step();
+    Slide(finger, 0.6f);
+    RunFor(0.5f);
+    int frames = 0;
+    const auto look = [&] {
+        const Rect can = Rect::Between(ScreenPoint(DrawnCan().Min()), ScreenPoint(DrawnCan().Max()));
+        const Rect seen = Rect::Between(glm::max(can.Min(), onScreen.Min()), glm::min(can.Max(), onScreen.Max()));
+        const float inSight =
+            seen.width > 0 && seen.height > 0 ? seen.width * seen.height / (can.width * can.height) : 0;
+        ++frames;
+        if (finger.x <= wholly) {
+            ASSERT_GT(inSight, 0.999f) << "with the finger at " << finger.x << ", the can is drawn from " << can.x
+                                       << " to " << can.Max().x << ", " << frames << " frames on";
+        }
+        ASSERT_GE(inSight, 0.5f) << "with the finger at " << finger.x << ", the can is drawn from " << can.x << " to "
+                                 << can.Max().x << ", " << frames << " frames on";
+    };
+    // On to the edge a few pixels a frame, as a finger goes, and held there.
+    while (finger.x < screen.x - 1) {
+        finger.x = std::min(finger.x + 4, screen.x - 1);
+        MoveTo(finger);
+        look();
+        if (HasFatalFailure()) return;
+    }
+    for (float held = 0; held < 1; held += frameTime) {
+        Step();
+        look();
+        if (HasFatalFailure()) return;
+    }
+    // And back to x 700, where all of it shows once it has caught up.
+    finger.x = wholly;
+    MoveTo(finger);
+    RunFor(0.5f);
+    look();
+    Release();
+}
+
 INSTANTIATE_TEST_SUITE_P(Level3, ExtinguisherAimTest, ::testing::Values(Screen{{768, 1024}}, Screen{{720, 1560}}));
 
 class CleanUpTest : public ToolTest, public ::testing::WithParamInterface<Mess> {

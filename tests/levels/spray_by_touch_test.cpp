@@ -82,7 +82,9 @@ protected:
             case Finger::WhereTheHandEnds:
                 return WhereTheHandEnds(Find("DragHint")->FindChild("Finger"), "Extinguisher");
             case Finger::FarBeside:
-                return flames + Vec2(190, 0);
+                // On the open side: toward the right edge of the screen the can comes back to stay in sight, and so
+                // within reach of the flames.
+                return flames + Vec2(-190, 0);
             case Finger::FarAbove:
                 return flames + Vec2(0, 260);
             case Finger::ToolOnTarget:  // first carried out well below the fire

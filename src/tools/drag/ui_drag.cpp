@@ -1,6 +1,7 @@
 #include "tools/drag/ui_drag.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/graphics/mesh.h"
 #include "engine/scene/type.h"
 
 namespace pavolia {
@@ -65,8 +66,8 @@ void UIDrag::OnDrag(PointerEvent& event) {
         if (!MoveValidCheckEvent.Ask(event)) return;
         m_isDragging = true;
         const Vec3 finger = FingerPoint(event);
-        dragTargetWorldPos = finger + OffsetSoFar(finger);
-        if (!isDragOriginPoint) dragTargetWorldPos += m_touchDownTargetOffset;
+        const Vec3 held = isDragOriginPoint ? finger : finger + m_touchDownTargetOffset;
+        dragTargetWorldPos = held + OffsetInSight(held, OffsetSoFar(finger));
         if (sendHoverEvent && !SendHits(onHoverMethodName)) Object()->SendMessage(onHoverOutMethodName);
     }
     OnDragAction.Raise(this, &event);
@@ -161,6 +162,27 @@ Vec3 UIDrag::OffsetSoFar(Vec3 finger) {
     if (length == 0) return offset;
     pulledOut_ = std::max(pulledOut_, glm::distance(Vec2(finger), Vec2(pressPoint_)));
     return offset * std::min(pulledOut_ / length, 1.0f);
+}
+
+Vec3 UIDrag::OffsetInSight(Vec3 at, Vec3 offset) const {
+    if (offset == Vec3(0)) return offset;
+    const Ref<SceneObject> target = Target();
+    // Its rectangle about its origin as it is held, once it has grown.
+    const Vec3 scale = target->LocalScale();
+    const float grown = dragChangeScale != 0 && scale.x != 0 ? std::abs(home_.scale.x * dragChangeScale / scale.x) : 1;
+    const Rect drawn = BoundsOf(target->LocalRect(), target->WorldMatrix());
+    const Vec2 low = (drawn.Min() - Vec2(target->Position())) * grown;
+    const Vec2 high = (drawn.Max() - Vec2(target->Position())) * grown;
+    const Camera& camera = ViewCamera();
+    const Vec2 middle = camera.Object()->Position();
+    const Vec2 view = camera.ViewSize() * 0.5f;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float past = at[axis] + offset[axis] + high[axis] - (middle[axis] + view[axis]);
+        const float before = middle[axis] - view[axis] - (at[axis] + offset[axis] + low[axis]);
+        if (offset[axis] > 0 && past > 0) offset[axis] = std::max(offset[axis] - past, 0.0f);
+        if (offset[axis] < 0 && before > 0) offset[axis] = std::min(offset[axis] + before, 0.0f);
+    }
+    return offset;
 }
 
 Vec3 UIDrag::FingerPoint(const PointerEvent& event) const {

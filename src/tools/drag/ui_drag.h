@@ -65,6 +65,9 @@ private:
     Vec3 FingerPoint(const PointerEvent& event) const;
     /// `dragOffset`, in world units, as far as the finger has pulled the target out.
     Vec3 OffsetSoFar(Vec3 finger);
+    /// As much of `offset` as keeps the target, held at `at` plus it, on the screen: by an edge that the offset pushes
+    /// it past, it comes back toward the finger, and no further than the finger itself.
+    Vec3 OffsetInSight(Vec3 at, Vec3 offset) const;
     void FindDraggingParent();
     void MoveUnderDraggingParent();
     bool HomeIsGone() const { return !m_parent && !homeIsRoot_; }
