@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/slot.h"
+#include "engine/canvas/image.h"
+#include "engine/graphics/display.h"
 #include "engine/physics/collider_2d.h"
 #include "support/stage_test.h"
 #include "tools/drag/collision_trigger_tool.h"
@@ -308,11 +310,39 @@ TEST_F(BroomTest, TheBroomSweepsEachPieceOfRubbishAwayAndNoneIsLeftInSight) {
     for (const std::string& piece : rubbish) EXPECT_FALSE(lies(piece)) << piece;
 }
 
-class FragranceHintTest : public ToolTest, public ::testing::WithParamInterface<Screen> {};
+class FragranceHintTest : public ToolTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    /// Whether the hand paints any pixel of the right, top or bottom edge of the screen.
+    static bool PaintsTheEdges(Ref<SceneObject> hand) {
+        const auto image = hand->GetComponent<Image>();
+        const Bitmap with = Display::ReadScreen();
+        const Color shown = image->color;
+        image->color.a = 0;
+        const Bitmap without = Display::ReadScreen();
+        image->color = shown;
+        const auto differs = [&](int x, int y) {
+            const Color a = with.GetPixel(x, y);
+            const Color b = without.GetPixel(x, y);
+            constexpr float kSeen = 4.0f / 255;
+            return std::abs(a.r - b.r) > kSeen || std::abs(a.g - b.g) > kSeen || std::abs(a.b - b.b) > kSeen;
+        };
+        const int right = with.Width() - 1;
+        const int top = with.Height() - 1;
+        for (int y = 0; y <= top; ++y) {
+            if (differs(right, y)) return true;
+        }
+        for (int x = 0; x <= right; ++x) {
+            if (differs(x, 0) || differs(x, top)) return true;
+        }
+        return false;
+    }
+};
 
 // The fragrance's spot stands by the right edge of the screen: the hand that shows the way there stays on the screen,
-// and a child who copies it puts the fragrance in its place.
-TEST_P(FragranceHintTest, TheHandToTheSpotStaysOnTheScreenAndEndsWhereTheFragranceWorks) {
+// ends inside the spot's ring, and a child who copies it puts the fragrance in its place.
+TEST_P(FragranceHintTest, TheHandToTheSpotStaysOnTheScreenAndEndsInsideTheSpotsRing) {
+    // The ring's radius, in world units: 53 pixels of the design's width.
+    constexpr float kRing = 0.53f;
     const Vec2 screen = GetParam().size;
     options.screenSize = screen;
     Restart();
@@ -323,27 +353,31 @@ TEST_P(FragranceHintTest, TheHandToTheSpotStaysOnTheScreenAndEndsWhereTheFragran
     const Ref<SceneObject> hand = Find("HandTip");
     const Vec2 tool = ScreenPoint("Fragrance");
     Vec2 end = tool;
+    Vec3 endInWorld = hand->Position();
     int framesShown = 0;
-    int framesOffScreen = 0;
-    Rect firstOff;
-    for (float seen = 0; seen < 4; seen += frameTime) {
+    int framesCut = 0;
+    int firstCut = 0;
+    // One whole pass and the start of the next.
+    for (float seen = 0; seen < 4 && framesShown * frameTime < 2.5f; seen += frameTime) {
         Step();
         if (!hand->IsActiveInHierarchy()) continue;
         ++framesShown;
-        const Rect drawn = BoundsOf(hand->LocalRect(), hand->WorldMatrix());
-        const Vec2 low = ScreenPoint(drawn.Min());
-        const Vec2 high = ScreenPoint(drawn.Max());
-        // It comes from the bar, at the left edge; what goes wrong is its end, at the right one.
-        if (high.x > screen.x || low.y < 0 || high.y > screen.y) {
-            if (framesOffScreen++ == 0) firstOff = Rect::Between(low, high);
-        }
+        // What the hand paints is what changes when it is taken out of the picture; the picture's box around it is
+        // mostly clear. Cut off by an edge of the screen, it paints that edge's last row of pixels.
+        if (PaintsTheEdges(hand) && framesCut++ == 0) firstCut = framesShown;
         const Vec2 at = ScreenPoint(Vec2(hand->Position()));
-        if (glm::distance(at, tool) > glm::distance(end, tool)) end = at;
+        if (glm::distance(at, tool) > glm::distance(end, tool)) {
+            end = at;
+            endInWorld = hand->Position();
+        }
     }
     ASSERT_GT(framesShown, 0) << "no hand showed the way to the spot";
-    EXPECT_EQ(framesOffScreen, 0) << "of " << framesShown << " frames, the hand ending at " << end.x << ", " << end.y
-                                  << "; first drawn off the screen from " << firstOff.x << ", " << firstOff.y << " to "
-                                  << firstOff.Max().x << ", " << firstOff.Max().y;
+    EXPECT_EQ(framesCut, 0) << "of " << framesShown << " frames, the hand ending at " << end.x << ", " << end.y
+                            << "; first cut off by the edge of the screen at frame " << firstCut;
+    const Vec2 spot = Find("FragranceSpot")->Position();
+    EXPECT_LT(glm::distance(Vec2(endInWorld), spot), kRing)
+        << "the hand ends at " << endInWorld.x << ", " << endInWorld.y << ", the spot is at " << spot.x << ", "
+        << spot.y;
 
     Carry("Fragrance", end);
     Release();

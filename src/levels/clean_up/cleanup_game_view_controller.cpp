@@ -141,10 +141,8 @@ void CleanupGameViewController::ShowFragranceToolDrag(float delay) {
     // Any tool may come next, so the hand that shows the new one goes at the child's next touch, whatever it is for,
     // rather than gliding on while another tool is at work.
     After(delay, [this] {
-        // The spot stands by the right edge of the screen: the hand ends on its near side, and so stays in sight.
-        constexpr float kNearSide = 0.8f;
         const auto drag = fragranceTool->GetComponent<UIDrag>();
-        HudAs()->Remind(LevelHud::HandPath::Carrying(*drag, fragranceTarget->Position() - Vec3(kNearSide, 0, 0)));
+        HudAs()->Remind(LevelHud::HandPath::Carrying(*drag, fragranceTarget->Position()));
     });
 }
 

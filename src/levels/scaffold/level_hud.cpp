@@ -2,6 +2,8 @@
 
 #include "core/audio_manager.h"
 #include "engine/canvas/image.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/mesh.h"
 #include "engine/input/input.h"
 #include "engine/scene/type.h"
 #include "engine/system/clock.h"
@@ -55,6 +57,7 @@ void LevelHud::ShowHandTip(Vec3 start, Vec3 end, float during) {
     m_HandTipQue.Kill();
     handTip->SetActive(true);
     handTip->SetPosition(start);
+    FaceTheWayTo(end);
     handTip->SetAsLastSibling();
     image->color = kWhite;
     m_HandTipQue = Sequence(handTip)
@@ -69,6 +72,19 @@ void LevelHud::Remind(const HandPath& path) {
     if (HandTipShown() && !remindedAt_) return;
     ShowHandTip(path);
     remindedAt_ = Time::Frame();
+}
+
+void LevelHud::FaceTheWayTo(Vec3 end) {
+    Vec3 scale = handTip->LocalScale();
+    scale.x = std::abs(scale.x);
+    handTip->SetLocalScale(scale);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Rect drawn = BoundsOf(handTip->LocalRect(), handTip->WorldMatrix());
+    const float rightEdge = camera->Object()->Position().x + camera->ViewSize().x / 2;
+    if (drawn.Max().x - handTip->Position().x + end.x <= rightEdge) return;
+    scale.x = -scale.x;
+    handTip->SetLocalScale(scale);
 }
 
 void LevelHud::HideHandTip() {

@@ -38,7 +38,8 @@ public:
     /// The HUD's entrance.
     virtual Routine ShowUI(float delay) = 0;
 
-    /// The hand glides from `start` to `end`, in the world, again and again until it is hidden.
+    /// The hand glides from `start` to `end`, in the world, again and again until it is hidden. Its picture is drawn
+    /// beside the fingertip at its middle; ending by the right edge of the screen, it points from the other side.
     void ShowHandTip(Vec3 start, Vec3 end, float during);
     void ShowHandTip(const HandPath& path) { ShowHandTip(path.start, path.end, path.during); }
     /// A reminder rather than a step's own hint: the hand goes at the child's next touch. A step's own hint that is
@@ -57,6 +58,9 @@ protected:
     Routine DropInTopButtons();
 
 private:
+    /// Mirrors the hand about its fingertip if its picture would otherwise end past the right edge of the screen.
+    void FaceTheWayTo(Vec3 end);
+
     Tween m_HandTipQue;
     /// The frame in which the hand was shown as a reminder; none while it shows a step's own hint.
     std::optional<std::int64_t> remindedAt_;
