@@ -1,6 +1,7 @@
 #include "core/audio_manager.h"
 #include "engine/animation/particle_system.h"
 #include "engine/canvas/button.h"
+#include "engine/graphics/mesh.h"
 #include "support/stage_test.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/tool_icon_button.h"
@@ -169,6 +170,44 @@ TEST_F(ToolBarTest, WithoutAutoBackItLiesWhereDroppedAndQuickGrabsDoNotGrowIt) {
     RunFor(1);
     EXPECT_THAT(towel->Position(), IsAt(0, 2));
     EXPECT_THAT(towel->LocalScale(), IsAt(1, 1));
+}
+
+// Held with an offset that would take it past the edge of the screen, a tool comes back toward the finger to stay in
+// sight, and no further than the finger: taken to a corner, it ends on the finger.
+TEST_F(ToolBarTest, AnOffsetGivesWayAtTheEdgesOfTheScreenAndNoFurtherThanTheFinger) {
+    for (const Vec2 screen : {Vec2(768, 1024), Vec2(720, 1560)}) {
+        options.screenSize = screen;
+        Restart();
+        SetUp();
+        drag->dragOffset = {150, 150};
+        const auto drawn = [&] {
+            const Rect world = BoundsOf(towel->LocalRect(), towel->WorldMatrix());
+            return Rect::Between(ScreenPoint(world.Min()), ScreenPoint(world.Max()));
+        };
+        Vec2 finger = At(0, 0);
+        Press(ScreenPoint("Towel"));
+        Slide(finger, 0.5f);
+        RunFor(0.5f);
+        // Held, the towel is 150 pixels of the design's width across and turned by 20 degrees, half of it on either
+        // side of the finger.
+        const float half = 75 * (std::cos(glm::radians(20.0f)) + std::sin(glm::radians(20.0f))) * screen.x / 768;
+        // To the top right corner, a few pixels a frame, and held there.
+        for (int frame = 0; frame < 300; ++frame) {
+            finger = glm::min(finger + Vec2(4, 6), screen - 1.0f);
+            MoveTo(finger);
+            const Rect seen = drawn();
+            const Vec2 goal = ScreenPoint(Vec2(drag->dragTargetWorldPos));
+            ASSERT_GE(goal.x, finger.x - 1) << screen.x << "x" << screen.y << ", frame " << frame;
+            ASSERT_GE(goal.y, finger.y - 1) << screen.x << "x" << screen.y << ", frame " << frame;
+            if (finger.x + half + 1 < screen.x && finger.y + half + 1 < screen.y) {
+                ASSERT_LE(seen.Max().x, screen.x + 0.5f) << screen.x << "x" << screen.y << ", frame " << frame;
+                ASSERT_LE(seen.Max().y, screen.y + 0.5f) << screen.x << "x" << screen.y << ", frame " << frame;
+            }
+        }
+        EXPECT_NEAR(drawn().Center().x, finger.x, 1) << screen.x << "x" << screen.y;
+        EXPECT_NEAR(drawn().Center().y, finger.y, 1) << screen.x << "x" << screen.y;
+        Release();
+    }
 }
 
 TEST_F(ToolBarTest, AHeldToolGoesWithItsBar) {
