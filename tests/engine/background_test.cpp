@@ -60,10 +60,11 @@ struct Gate {
 /// Long enough for anything that is bound to happen on a machine with every core busy.
 constexpr auto kSurely = 30s;
 
-/// Until `condition` holds, or `kSurely` has passed; tells whether it holds.
+/// Until `condition` is seen to hold, or `kSurely` has passed; tells whether it was.
 bool Eventually(const std::function<bool()>& condition) {
-    const auto until = Clock::now() + kSurely;
-    while (!condition() && Clock::now() < until) std::this_thread::sleep_for(5ms);
+    for (const auto until = Clock::now() + kSurely; Clock::now() < until; std::this_thread::sleep_for(5ms)) {
+        if (condition()) return true;
+    }
     return condition();
 }
 

@@ -25,10 +25,10 @@ Routine LoadAllInBackground(std::string folder, std::vector<Shared<Sprite>>& res
 /// pictures are wanted.
 std::vector<Shared<Texture>> LoadSideBySide(std::vector<std::string> paths);
 
-/// For `Texture::Load`, on the main thread: reads and decodes the picture on another thread and waits for it a second
-/// at most, or up to the time that work is given up when the host steps its own clock. A picture whose read goes on
-/// past that is left out, and said so once; a later call takes it once it is in. One that waited for a thread all that
-/// time is read by the next call. One that is not a plain file is refused, and said so once.
+/// For `Texture::Load`, on the main thread: reads and decodes the picture on another thread and waits for it within
+/// the main thread's patience (`LateWork`). A picture whose read goes on past that is left out, and said so once; a
+/// later call takes it once it is in. While every thread is held by a read that has not ended, none is waited for,
+/// and that is said once. One that is not a plain file is refused, and said so once.
 Shared<Texture> LoadWithinPatience(const std::string& path);
 
 }  // namespace pavolia
