@@ -105,8 +105,7 @@ FileRead ReadWithinPatience(const std::string& fullPath) {
     });
     if (read.result) return std::move(*read.result);
     if (read.why == Missing::NotEnded) return {"", fmt::format("reading {} has not ended", fullPath)};
-    return {"", fmt::format("no thread came free to read {}, for every one is held by a read that has not ended",
-                            fullPath)};
+    return {"", fmt::format("no thread came free to read {}", fullPath)};
 }
 
 void detail::SetReadHold(std::function<void(const std::string& fullPath)> hold) {

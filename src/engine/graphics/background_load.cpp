@@ -202,10 +202,8 @@ Shared<Texture> LoadWithinPatience(const std::string& path) {
     if (awaited.tell && awaited.why == Missing::NotEnded) {
         LogError("The picture '{}' is left out: reading it has not ended", path);
     } else if (awaited.tell) {
-        LogError(
-            "The picture '{}' is left out: no thread came free to read it, nor will for others while every one is "
-            "held by a read that has not ended",
-            path);
+        LogError("The picture '{}' is left out: no thread came free to read it, nor any other picture until one does",
+                 path);
     }
     return nullptr;
 }

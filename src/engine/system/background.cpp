@@ -42,8 +42,8 @@ namespace {
 /// The threads that all work on other threads shares, twelve at most, and one that watches them. They take jobs in
 /// order; a thread whose job runs past its deadline, or whose job is given up by whoever waited for it, stops counting
 /// as one that serves, and another takes its place while there are fewer than twelve, so that a read that never ends
-/// costs one thread and not the pool. The pool is never destroyed and its threads are never joined: a quit neither
-/// waits for a thread nor takes from under it what it uses.
+/// costs one thread and not the pool. The watcher drops a job still queued at its deadline. The pool is never destroyed
+/// and its threads are never joined: a quit neither waits for a thread nor takes from under it what it uses.
 class WorkerPool {
 public:
     WorkerPool() : serving_(std::clamp(std::thread::hardware_concurrency(), 1u, kMostServing)) {}
@@ -167,12 +167,12 @@ private:
             next == Clock::time_point::max() ? watch_.wait(lock) : void(watch_.wait_until(lock, next));
             const auto now = Clock::now();
             for (auto job = queue_.begin(); job != queue_.end();) {
-                if (now < job->deadline) {
+                if (now >= job->deadline) {
+                    job->dropped();
+                    job = queue_.erase(job);
+                } else {
                     ++job;
-                    continue;
                 }
-                job->dropped();
-                job = queue_.erase(job);
             }
             for (Worker& worker : workers_) {
                 if (worker.busyUntil && now >= *worker.busyUntil) worker.givenUp = true;
