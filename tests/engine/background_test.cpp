@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "engine/graphics/background_load.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/texture.h"
+#include "engine/system/main_thread.h"
 #include "support/engine_test.h"
 
 namespace pavolia {
@@ -55,6 +57,17 @@ struct Gate {
     }
 };
 
+/// Long enough for anything that is bound to happen on a machine with every core busy.
+constexpr auto kSurely = 30s;
+
+/// Until `condition` is seen to hold, or `kSurely` has passed; tells whether it was.
+bool Eventually(const std::function<bool()>& condition) {
+    for (const auto until = Clock::now() + kSurely; Clock::now() < until; std::this_thread::sleep_for(5ms)) {
+        if (condition()) return true;
+    }
+    return condition();
+}
+
 class BackgroundTest : public EngineTest {
 protected:
     BackgroundTest() {
@@ -64,13 +77,18 @@ protected:
         EXPECT_GE(std::thread::hardware_concurrency(), unsigned{kServing}) << "the pool serves with fewer threads";
     }
 
+    /// Lets the held jobs end, and waits for the threads that were given up to leave, so that the next test finds the
+    /// pool as it was.
     ~BackgroundTest() override {
+        detail::FailThreadStarts(false);
         for (const auto& gate : gates) gate->Open();
+        for (const auto& job : stuck) job.IsInBy(Clock::now() + kSurely);
+        EXPECT_TRUE(Eventually([] { return WorkThreads() <= kServing; })) << WorkThreads();
     }
 
-    /// Starts a job that holds its thread until its gate opens, waits a little for it to begin, and gives it up as its
-    /// caller would. Tells whether it began.
-    bool HoldAThread() {
+    /// Starts a job that holds its thread until its gate opens, waits for it to begin (a little only when it is not
+    /// expected to), and gives it up as its caller would. Tells whether it began.
+    bool HoldAThread(bool begins = true) {
         auto gate = gates.emplace_back(std::make_shared<Gate>());
         stuck.push_back(InBackground([gate] {
             std::unique_lock lock(gate->mutex);
@@ -82,17 +100,14 @@ protected:
         bool began = false;
         {
             std::unique_lock lock(gate->mutex);
-            began = gate->opened.wait_for(lock, 1s, [&] { return gate->entered; });
+            began = gate->opened.wait_for(lock, begins ? kSurely : 300ms, [&] { return gate->entered; });
         }
-        mostThreads = std::max(mostThreads, WorkThreads());
         stuck.back().GiveUp();
-        mostThreads = std::max(mostThreads, WorkThreads());
         return began;
     }
 
     std::vector<std::shared_ptr<Gate>> gates;
     std::vector<Background<int>> stuck;
-    int mostThreads = 0;
 };
 
 TEST_F(BackgroundTest, StuckWorkCostsOnlyItsThreadsTwelveAtMostAndWorkQueuedBehindThemIsDoneOnceOneIsFree) {
@@ -100,7 +115,7 @@ TEST_F(BackgroundTest, StuckWorkCostsOnlyItsThreadsTwelveAtMostAndWorkQueuedBehi
     // in at once.
     for (int held = 1; held <= kServing; ++held) ASSERT_TRUE(HoldAThread()) << held;
     auto quick = InBackground([] { return 7; });
-    EXPECT_TRUE(quick.IsInBy(Clock::now() + 2s));
+    EXPECT_TRUE(quick.IsInBy(Clock::now() + kSurely));
     EXPECT_EQ(quick.Take(), 7);
     EXPECT_THAT(TookTooLong("The read"), Not(HasSubstr("waits")));
 
@@ -108,17 +123,18 @@ TEST_F(BackgroundTest, StuckWorkCostsOnlyItsThreadsTwelveAtMostAndWorkQueuedBehi
     EXPECT_THAT(TookTooLong("The read"), HasSubstr("new work waits for one of the 12 to come free"));
     // Past the cap, a job waits for a thread, and one given up before it began is dropped: it is settled, with nothing.
     for (int more = 0; more < 4; ++more) {
-        EXPECT_FALSE(HoldAThread()) << "a thread beyond the twelfth";
+        EXPECT_FALSE(HoldAThread(false)) << "a thread beyond the twelfth";
         EXPECT_TRUE(stuck.back().IsSettled());
         EXPECT_TRUE(stuck.back().WasDropped());
         EXPECT_EQ(stuck.back().Take(), std::nullopt);
     }
-    EXPECT_EQ(mostThreads, kMostThreads);
+    // Each of the twelve runs a held job, so each has named itself.
+    EXPECT_EQ(WorkThreads(), kMostThreads);
 
     auto behind = InBackground([] { return 8; });
     EXPECT_FALSE(behind.IsInBy(Clock::now() + 300ms));
     gates.front()->Open();
-    EXPECT_TRUE(behind.IsInBy(Clock::now() + 2s));
+    EXPECT_TRUE(behind.IsInBy(Clock::now() + kSurely));
     EXPECT_EQ(behind.Take(), 8);
     EXPECT_EQ(stuck.front().Take(), 1);
     EXPECT_LE(WorkThreads(), kMostThreads);
@@ -130,15 +146,13 @@ TEST_F(BackgroundTest, AThreadWhoseGivenUpWorkEndsAfterAllIsNoLongerCountedAgain
     for (int round = 1; round <= 2; ++round) {
         for (int held = 1; held <= kServing; ++held) ASSERT_TRUE(HoldAThread()) << round << ": " << held;
         for (const auto& gate : gates) gate->Open();
-        const auto until = Clock::now() + 2s;
-        // A thread just started is counted once it has named itself.
-        while (WorkThreads() != kServing && Clock::now() < until) std::this_thread::sleep_for(10ms);
-        ASSERT_EQ(WorkThreads(), kServing) << round;
+        // A thread that leaves is counted until it has gone, and one just started once it has named itself.
+        ASSERT_TRUE(Eventually([] { return WorkThreads() == kServing; })) << round << ": " << WorkThreads();
     }
     // So four held now cost four threads of the twelve, not twelve, and new work still comes in.
     for (int held = 1; held <= kServing; ++held) ASSERT_TRUE(HoldAThread()) << held;
     auto quick = InBackground([] { return 3; });
-    EXPECT_TRUE(quick.IsInBy(Clock::now() + 2s));
+    EXPECT_TRUE(quick.IsInBy(Clock::now() + kSurely));
     EXPECT_EQ(quick.Take(), 3);
     EXPECT_THAT(TookTooLong("The read"), Not(HasSubstr("waits")));
 }
@@ -146,35 +160,54 @@ TEST_F(BackgroundTest, AThreadWhoseGivenUpWorkEndsAfterAllIsNoLongerCountedAgain
 TEST_F(BackgroundTest, WhileNoThreadCanBeStartedWorkWaitsAndItIsDoneOnceOneCan) {
     for (int held = 1; held <= kServing; ++held) ASSERT_TRUE(HoldAThread()) << held;
     // Those that take the place of the next stuck ones fail to start, and so does the one that new work asks for.
-    detail::FailThreadStarts(kMostThreads);
+    detail::FailThreadStarts(true);
     for (int held = 1; held <= kServing; ++held) ASSERT_TRUE(HoldAThread()) << held;
     auto waiting = InBackground([] { return 5; });
     EXPECT_FALSE(waiting.IsInBy(Clock::now() + 300ms));
     // Nothing is counted for a thread that never started, so the next work starts one once it can, and all is done.
-    detail::FailThreadStarts(0);
+    detail::FailThreadStarts(false);
     auto next = InBackground([] { return 6; });
-    EXPECT_TRUE(next.IsInBy(Clock::now() + 2s));
-    EXPECT_TRUE(waiting.IsInBy(Clock::now() + 2s));
+    EXPECT_TRUE(next.IsInBy(Clock::now() + kSurely));
+    EXPECT_TRUE(waiting.IsInBy(Clock::now() + kSurely));
     EXPECT_EQ(waiting.Take(), 5);
     EXPECT_EQ(next.Take(), 6);
 }
 
-TEST_F(BackgroundTest, AJobStillWaitingForAThreadAtItsDeadlineIsDroppedAndSettledWithNothing) {
+TEST_F(BackgroundTest, AJobStillQueuedAtItsDeadlineIsDroppedThenWhileEveryThreadIsHeld) {
     options.workSeconds = 2;
     Restart();
     for (int held = 1; held <= kMostThreads; ++held) ASSERT_TRUE(HoldAThread()) << held;
-    auto late = InBackground([] { return 9; });
-    // Whole nanoseconds: a time point with a float count is rounded to tens of milliseconds on a machine long up.
-    std::this_thread::sleep_until(Clock::now() + 2s);
-    gates.front()->Open();
-    const auto until = Clock::now() + 2s;
-    while (!late.WasDropped() && Clock::now() < until) std::this_thread::sleep_for(10ms);
-    EXPECT_TRUE(late.WasDropped());
+    bool ran = false;
+    auto late = InBackground([&ran] { return ran = true; });
+    const auto deadline = late.Deadline();
+    // No thread comes free: only the watcher can settle it, and it does so at the deadline.
+    EXPECT_TRUE(Eventually([&] { return late.WasDropped(); }));
+    EXPECT_GE(Clock::now(), deadline);
     EXPECT_TRUE(late.IsSettled());
     EXPECT_EQ(late.Take(), std::nullopt);
+    // Nor does it run once one is free.
+    gates.front()->Open();
+    auto after = InBackground([] { return 1; });
+    EXPECT_TRUE(after.IsInBy(Clock::now() + kSurely));
+    EXPECT_FALSE(ran);
 }
 
-TEST_F(BackgroundTest, APictureWhoseReadOnlyWaitedForAThreadIsReadByTheNextLoad) {
+TEST_F(BackgroundTest, ABackgroundThatIsDestroyedGivesUpItsJob) {
+    for (int held = 1; held <= kMostThreads; ++held) ASSERT_TRUE(HoldAThread()) << held;
+    auto ran = std::make_shared<std::atomic<bool>>(false);
+    {
+        const auto abandoned = InBackground([ran] { return *ran = true; });
+        auto replaced = InBackground([ran] { return *ran = true; });
+        replaced = InBackground([] { return false; });
+    }
+    // Once a thread is free, the jobs queued are done in order: had the two been left queued, they would run first.
+    gates.front()->Open();
+    auto after = InBackground([] { return 1; });
+    EXPECT_TRUE(after.IsInBy(Clock::now() + kSurely));
+    EXPECT_FALSE(*ran);
+}
+
+TEST_F(BackgroundTest, WhileEveryThreadIsHeldPicturesWaitForOneSayingSoOnceAndAreTakenOnceIn) {
     for (const auto& [name, color] : {std::pair{"red", Color{1, 0, 0, 1}}, std::pair{"green", Color{0, 1, 0, 1}},
                                       std::pair{"blue", Color{0, 0, 1, 1}}}) {
         const auto png = Bitmap(8, 8, color).EncodePng();
@@ -182,17 +215,23 @@ TEST_F(BackgroundTest, APictureWhoseReadOnlyWaitedForAThreadIsReadByTheNextLoad)
     }
     for (int held = 1; held <= kMostThreads; ++held) ASSERT_TRUE(HoldAThread()) << held;
 
+    // Nothing can be read, and nothing is waited for: the window goes on at once, saying so once.
+    const auto start = Clock::now();
     EXPECT_FALSE(Resources::Load<Texture>("Test/red"));
+    EXPECT_TRUE(LoadSideBySide({"Test/red", "Test/green", "Test/blue"}).empty());
+    for (const char* each : {"Test/red", "Test/green", "Test/blue"}) EXPECT_FALSE(Resources::Load<Texture>(each));
+    EXPECT_LT(Clock::now() - start, MainThread::kPatience);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The picture 'Test/red' is left out: no thread came free")));
-    EXPECT_TRUE(LoadSideBySide({"Test/red", "Test/green", "Test/blue"}, 300ms).empty());
 
+    // Once a thread is free, the pictures that waited for one are read, and the loads take them.
     gates.front()->Open();
-    const auto red = Resources::Load<Texture>("Test/red");
-    ASSERT_TRUE(red);
-    EXPECT_EQ(red->Width(), 8);
-    const auto again = LoadSideBySide({"Test/red", "Test/green", "Test/blue"}, 300ms);
-    EXPECT_EQ(again.size(), 2u) << "red was held";
-    for (const char* other : {"Test/green", "Test/blue"}) EXPECT_TRUE(Resources::Held<Texture>(other)) << other;
+    for (const char* each : {"Test/red", "Test/green", "Test/blue"}) {
+        Shared<Texture> texture;
+        EXPECT_TRUE(Eventually([&] { return (texture = Resources::Load<Texture>(each)) != nullptr; })) << each;
+        if (texture) {
+            EXPECT_EQ(texture->Width(), 8);
+        }
+    }
 }
 
 }  // namespace

@@ -2,14 +2,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <optional>
 
 #include "engine/assets/content.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/shader.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/texture.h"
+#include "engine/system/settings.h"
 #include "support/engine_test.h"
+#include "support/stuck_reads.h"
 
 namespace pavolia {
 namespace {
@@ -63,6 +69,96 @@ TEST_F(FileReadTest, EachReaderLeavesOutWhatIsNotAFileAndSaysSoOnce) {
         EXPECT_FALSE(reader.load());
         EXPECT_FALSE(reader.load());
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(reader.said), HasSubstr(path + " is not a file"))));
+    }
+}
+
+/// Runs `steps` on another thread, standing in for the main thread while this one watches it: tells whether they
+/// returned while `reads` were still held, and lets the reads go on if not, so that the test ends either way.
+bool ReturnWhileStuck(std::optional<StuckReads>& reads, const std::function<void()>& steps) {
+    auto done = std::async(std::launch::async, steps);
+    // Far longer than any load waits, on a machine with every core busy; a read on this thread would never return.
+    const bool returned = done.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    if (!returned) reads.reset();
+    done.get();
+    return returned;
+}
+
+TEST_F(FileReadTest, InTheWindowAReadThatNeverEndsLeavesOutWhatItReadsSaysSoOnceAndHoldsUpNeitherTheLoadNorTheEnd) {
+    options.stepsItsClock = false;
+    Restart();
+    const auto png = Bitmap(4, 4, Color{1, 1, 1, 1}).EncodePng();
+    AddFile("pictures/Test/noted.png", {png.begin(), png.end()});
+    AddFile("pictures/Test/noted.yaml", "pivot: [0, 0]");
+    AddFile("pictures/Test/stuck.png", {png.begin(), png.end()});
+    AddFile("sounds/Test/stuck.ogg", "never read");
+    AddFile("texts/Test/stuck.csv", "never,read");
+    AddFile("shaders/Test/stuck.glsl", "never read");
+    std::filesystem::create_directories(options.dataDir);
+    const std::string settings = options.dataDir + "/settings.txt";
+    ASSERT_EQ(WriteFile(settings, "never read"), "");
+    const struct {
+        std::string file, said;
+        std::function<bool()> load;
+    } readers[] = {
+        {"sounds/Test/stuck.ogg", "The clip Test/stuck is left out: reading ",
+         [] { return Resources::Load<AudioClip>("Test/stuck") != nullptr; }},
+        {"texts/Test/stuck.csv", "The text Test/stuck is left out: reading ",
+         [] { return Resources::Load<TextAsset>("Test/stuck") != nullptr; }},
+        {"pictures/Test/noted.yaml", "The picture 'Test/noted' is left out: reading ",
+         [] { return Resources::Load<Sprite>("Test/noted") != nullptr; }},
+        {"shaders/Test/stuck.glsl", "The shader Test/stuck is left out: reading ",
+         [] { return Resources::Load<Shader>("Test/stuck") != nullptr; }},
+        {"pictures/Test/stuck.png", "The picture 'Test/stuck' is left out: reading it has not ended",
+         [] { return Resources::Load<Texture>("Test/stuck") != nullptr; }},
+    };
+    std::optional<StuckReads> reads(std::in_place, std::set<std::string>{"stuck.ogg", "stuck.csv", "noted.yaml",
+                                                                         "stuck.glsl", "stuck.png", "settings.txt"});
+    for (const auto& reader : readers) {
+        SCOPED_TRACE(reader.file);
+        std::vector<bool> loaded;
+        ASSERT_TRUE(ReturnWhileStuck(reads, [&] {
+            for (int use = 0; use < 3; ++use) loaded.push_back(reader.load());
+        }));
+        EXPECT_THAT(loaded, ElementsAre(false, false, false));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reader.said)));
+    }
+
+    // Settings that cannot be read in time are as those that cannot be read at all: the defaults apply, and the
+    // file is neither saved over nor set aside.
+    std::optional<int> level;
+    bool saved = true;
+    ASSERT_TRUE(ReturnWhileStuck(reads, [&] {
+        level = Settings::GetInt("level", 1);
+        Settings::SetInt("level", 2);
+        saved = Settings::Save();
+    }));
+    EXPECT_EQ(level, 1);
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("reading " + settings + " has not ended"),
+                                                HasSubstr("the default settings apply, and nothing is saved"))));
+    EXPECT_FALSE(std::filesystem::exists(settings + ".damaged"));
+
+    // Nor does the end of the game wait for the reads, which are left to their threads.
+    ASSERT_TRUE(ReturnWhileStuck(reads, [&] { engine.reset(); }));
+    reads.reset();
+    EXPECT_EQ(ReadFile(settings).bytes, "never read");
+    Restart();
+}
+
+TEST_F(FileReadTest, APictureThatCannotBeReadIsSaidOnceHoweverOftenItIsAskedFor) {
+    const auto png = Bitmap(4, 4, Color{1, 1, 1, 1}).EncodePng();
+    AddFile("pictures/Test/denied.png", {png.begin(), png.end()});
+    AddFile("pictures/Test/broken.png", {png.begin(), png.end()});
+    const std::string denied = *Content::Find("pictures/Test/denied.png");
+    chmod(denied.c_str(), 0);
+    const StuckReads reads({}, {}, {"broken.png"});
+    std::vector<std::pair<std::string, std::string>> pictures{{"Test/broken", "the disk went away"}};
+    // Whoever may read any file is not denied it.
+    if (access(denied.c_str(), R_OK) != 0) pictures.emplace_back("Test/denied", "Permission denied");
+    for (const auto& [picture, why] : pictures) {
+        for (int use = 0; use < 3; ++use) EXPECT_FALSE(Resources::Load<Texture>(picture)) << picture << use;
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(AllOf(HasSubstr("The picture '" + picture + "' is refused"), HasSubstr(why))));
     }
 }
 

@@ -178,55 +178,69 @@ TEST_F(GraphicsTest, ABuildShowsEachPictureItNamesReadsEachOnceReportsEachBadOne
     EXPECT_TRUE(Logged("There is no picture 'Test/absent'"));
 }
 
-TEST_F(GraphicsTest, InTheWindowABuildWhoseFirstReadsNeverEndShowsEveryOtherPictureAndAnyThatCannotBeDecodedIsLeftOut) {
-    // As many stuck reads as threads serve, each of a picture larger than the rest, so that they start first and every
-    // other read waits behind them.
-    options.stepsItsClock = false;
-    Restart();
-    MakeCamera();
-    std::set<std::string> stuck;
-    std::string children;
-    constexpr int kStuck = 4;
-    for (int i = 0; i < kStuck; ++i) {
-        AddPicture(fmt::format("Test/stuck{}", i), Bitmap(200, 200, kWhite));
-        stuck.insert(fmt::format("stuck{}.png", i));
-        children += fmt::format(
-            "{{name: Stuck{0}, position: [{1}, 3], components: {{SpriteRenderer: {{sprite: "
-            "Test/stuck{0}}}}}}}, ",
-            i, 2 * i - 3);
-    }
+TEST_F(GraphicsTest, InTheWindowABuildWaitsOneSecondInAllForReadsThatNeverEndAndSaysEachOnce) {
+    // However many reads are stuck, the build stands still for a second past the last picture that came in, not a
+    // second for each; this bound is several times that, and far short of a second a picture.
+    constexpr auto kStandsStillAtMost = std::chrono::seconds(5);
+    // Up to as many stuck reads as threads serve, every other picture is shown; past the twelve threads of the pool,
+    // nothing more can be read, and that is said once.
+    constexpr int kServing = 4;
+    constexpr int kMostThreads = 12;
     const Color colors[] = {kRed, kGreen, kBlue};
-    for (int i = 0; i < 3; ++i) {
-        AddPicture(fmt::format("Test/fine{}", i), Bitmap(50, 50, colors[i]));
-        children += fmt::format(
-            "{{name: Fine{0}, position: [{1}, -3], components: {{SpriteRenderer: {{sprite: Test/fine{0}}}}}}}, ", i,
-            2 * i - 2);
-    }
-    AddPicture("Test/bad", Bitmap(50, 50, kRed));
-    children += "{name: Bad, position: [0, 0], components: {SpriteRenderer: {sprite: Test/bad}}}";
-    const StuckReads reads(stuck, {}, {"bad.png"});
+    for (const int stuckCount : {kServing, 20, 40}) {
+        SCOPED_TRACE(stuckCount);
+        options.stepsItsClock = false;
+        Restart();
+        MakeCamera();
+        std::set<std::string> stuck;
+        std::string children;
+        // Each stuck picture is larger than the rest, so that they start first and every other read waits behind them.
+        for (int i = 0; i < stuckCount; ++i) {
+            AddPicture(fmt::format("Test/stuck{}", i), Bitmap(200, 200, kWhite));
+            stuck.insert(fmt::format("stuck{}.png", i));
+            children += fmt::format(
+                "{{name: Stuck{0}, position: [{1}, 3], scale: 0.1, components: {{SpriteRenderer: {{sprite: "
+                "Test/stuck{0}}}}}}}, ",
+                i, 0.15f * i - 3);
+        }
+        for (int i = 0; i < 3; ++i) {
+            AddPicture(fmt::format("Test/fine{}", i), Bitmap(50, 50, colors[i]));
+            children += fmt::format(
+                "{{name: Fine{0}, position: [{1}, -3], components: {{SpriteRenderer: {{sprite: Test/fine{0}}}}}}}, ", i,
+                2 * i - 2);
+        }
+        AddPicture("Test/bad", Bitmap(50, 50, kRed));
+        children += "{name: Bad, position: [0, 0], components: {SpriteRenderer: {sprite: Test/bad}}}";
+        const StuckReads reads(stuck, {}, {"bad.png"});
 
-    const auto start = std::chrono::steady_clock::now();
-    Build("[{name: Pictures, children: [" + children + "]}]");
-    // The build waits a second at most for what does not come in, and then reads again what only waited.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-    for (int i = 0; i < 3; ++i) EXPECT_THAT(ScreenAt(2.0f * i - 2, -3), Shows(colors[i])) << "fine" << i;
-    for (int i = 0; i < kStuck; ++i) EXPECT_THAT(ScreenAt(2.0f * i - 3, 3), Shows(kBlack)) << "stuck" << i;
-    EXPECT_THAT(ScreenAt(0, 0), Shows(kBlack));
-    const std::vector<std::string> errors = TakeErrors();
-    EXPECT_EQ(std::ranges::count_if(errors,
-                                    [](const std::string& error) {
-                                        return error.find("'Test/bad' is refused") != std::string::npos &&
-                                               error.find("the disk went away") != std::string::npos;
-                                    }),
-              1)
-        << testing::PrintToString(errors);
-    for (int i = 0; i < kStuck; ++i) {
-        const std::string leftOut = fmt::format("The picture 'Test/stuck{}' is left out", i);
-        EXPECT_EQ(std::ranges::count_if(
-                      errors, [&](const std::string& error) { return error.find(leftOut) != std::string::npos; }),
-                  1)
-            << leftOut << ": " << testing::PrintToString(errors);
+        const auto start = std::chrono::steady_clock::now();
+        Build("[{name: Pictures, children: [" + children + "]}]");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kStandsStillAtMost);
+        if (stuckCount == kServing) {
+            for (int i = 0; i < 3; ++i) EXPECT_THAT(ScreenAt(2.0f * i - 2, -3), Shows(colors[i])) << "fine" << i;
+        }
+        for (int i = 0; i < stuckCount; ++i) EXPECT_THAT(ScreenAt(0.15f * i - 3, 3), Shows(kBlack)) << "stuck" << i;
+        EXPECT_THAT(ScreenAt(0, 0), Shows(kBlack));
+        const std::vector<std::string> errors = TakeErrors();
+        const auto said = [&](const std::string& text) {
+            return std::ranges::count_if(
+                errors, [&](const std::string& error) { return error.find(text) != std::string::npos; });
+        };
+        int stuckSaid = 0;
+        for (int i = 0; i < stuckCount; ++i) {
+            const auto times = said(fmt::format("The picture 'Test/stuck{}' is left out: reading it has not ended", i));
+            EXPECT_LE(times, 1) << i << ": " << testing::PrintToString(errors);
+            stuckSaid += static_cast<int>(times);
+        }
+        EXPECT_EQ(said("no thread came free"), stuckCount > kMostThreads ? 1 : 0) << testing::PrintToString(errors);
+        if (stuckCount == kServing) {
+            EXPECT_EQ(stuckSaid, kServing) << testing::PrintToString(errors);
+            EXPECT_EQ(said("the disk went away"), 1) << testing::PrintToString(errors);
+        } else {
+            // Each stuck read that a thread took is said; those that no thread took are in the one line that says so.
+            EXPECT_GE(stuckSaid, kServing) << testing::PrintToString(errors);
+            EXPECT_LE(stuckSaid, kMostThreads) << testing::PrintToString(errors);
+        }
     }
 }
 

@@ -10,7 +10,9 @@
 #include <mutex>
 #include <set>
 
+#include "engine/system/background.h"
 #include "engine/system/engine.h"
+#include "engine/system/global.h"
 
 namespace pavolia {
 namespace fs = std::filesystem;
@@ -93,6 +95,19 @@ FileRead ReadFile(const std::string& fullPath) {
     }
 }
 
+FileRead ReadWithinPatience(const std::string& fullPath) {
+    Awaited<FileRead> read = Global<LateWork<FileRead>>().Await(fullPath, [fullPath] {
+        try {
+            return ReadFile(fullPath);
+        } catch (const std::exception& error) {
+            return FileRead{"", fmt::format("{} could not be read: {}", fullPath, error.what())};
+        }
+    });
+    if (read.result) return std::move(*read.result);
+    if (read.why == Missing::NotEnded) return {"", fmt::format("reading {} has not ended", fullPath)};
+    return {"", fmt::format("no thread came free to read {}", fullPath)};
+}
+
 void detail::SetReadHold(std::function<void(const std::string& fullPath)> hold) {
     ReadHold& readHold = TheReadHold();
     const std::scoped_lock lock(readHold.mutex);
@@ -141,7 +156,11 @@ std::vector<std::string> Content::List(const std::string& folder, const std::str
 }
 
 std::optional<Data> Content::ReadYaml(const std::string& relativePath) {
-    return ReadYamlAt(Find(relativePath), relativePath);
+    const std::optional<std::string> path = Find(relativePath);
+    if (!path) return std::nullopt;
+    const FileRead file = ReadWithinPatience(*path);
+    if (!file.error.empty()) throw ContentError(file.error);
+    return Data::Parse(file.bytes, relativePath);
 }
 
 std::optional<Data> Content::ReadYamlAt(const std::optional<std::string>& path, const std::string& relativePath) {

@@ -21,6 +21,11 @@ struct FileRead {
 /// from any thread.
 FileRead ReadFile(const std::string& fullPath);
 
+/// For the main thread, which never stands still on a read: `ReadFile` on another thread, waited for within the main
+/// thread's patience. A read that has not ended by then is left to go on, and the error says so; a later call for
+/// the same file takes its bytes once they are in, and starts no other read of it meanwhile.
+FileRead ReadWithinPatience(const std::string& fullPath);
+
 namespace detail {
 /// Called on the reading thread before each plain file is read, with its full path. Tests hold reads up with it, as a
 /// disk that never answers would; empty, it is not called. Safe from any thread.
@@ -39,7 +44,8 @@ public:
     static std::optional<std::string> Find(const std::string& relativePath);
     /// The sorted names of the files anywhere below `folder` that end in `extension`, without either.
     static std::vector<std::string> List(const std::string& folder, const std::string& extension);
-    /// None when there is no such file; throws a `ContentError` when it is not YAML.
+    /// None when there is no such file; throws a `ContentError` when it is not YAML or cannot be read in time. Main
+    /// thread only.
     static std::optional<Data> ReadYaml(const std::string& relativePath);
     /// `ReadYaml` of a file already found, which needs nothing of the engine. Safe from any thread.
     static std::optional<Data> ReadYamlAt(const std::optional<std::string>& fullPath, const std::string& relativePath);

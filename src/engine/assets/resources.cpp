@@ -51,7 +51,7 @@ Shared<TextAsset> TextAsset::Load(const std::string& path) {
     for (const char* ending : {".csv", ".xml", ".txt"}) {
         const auto fullPath = Content::Find("texts/" + path + ending);
         if (!fullPath) continue;
-        FileRead file = ReadFile(*fullPath);
+        FileRead file = ReadWithinPatience(*fullPath);
         if (file.error.empty()) return std::make_shared<TextAsset>(std::move(file.bytes));
         LogErrorOnce("The text {} is left out: {}", path, file.error);
     }

@@ -9,7 +9,7 @@ namespace pavolia {
 Shared<AudioClip> AudioClip::Load(const std::string& path) {
     const auto fullPath = Content::Find("sounds/" + path + ".ogg");
     if (!fullPath) return nullptr;
-    FileRead read = ReadFile(*fullPath);
+    FileRead read = ReadWithinPatience(*fullPath);
     if (!read.error.empty()) {
         LogErrorOnce("The clip {} is left out: {}", path, read.error);
         return nullptr;

@@ -51,7 +51,7 @@ struct Font::Faces {
     /// Null, and logged, if it cannot be read.
     FT_Face Open(const char* file, std::string& bytes) const {
         const auto path = Content::Find(file);
-        FileRead read = path ? ReadFile(*path) : FileRead{"", "there is no such file"};
+        FileRead read = path ? ReadWithinPatience(*path) : FileRead{"", "there is no such file"};
         bytes = std::move(read.bytes);
         FT_Face face = nullptr;
         if (!read.error.empty()) {

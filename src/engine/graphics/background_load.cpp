@@ -18,6 +18,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kFewestToShare = 2;
+/// How long a scene build lets reads hold their threads while none comes in and others may wait for one.
+constexpr auto kQuiet = MainThread::kPatience / 4;
 
 /// A picture as it comes off another thread, which logs nothing.
 struct Decoded {
@@ -36,18 +38,15 @@ Decoded Decode(const std::string& path, const std::optional<std::string>& file) 
     return decoded;
 }
 
-Background<Decoded> Decoding(std::string path, std::string file, Urgency urgency) {
-    return InBackground([path = std::move(path), file = std::move(file)] { return Decode(path, file); }, urgency);
+Background<Decoded> Decoding(std::string path, std::string file, Urgency urgency,
+                             std::shared_ptr<Arrivals> arrivals = nullptr) {
+    return InBackground([path = std::move(path), file = std::move(file)] { return Decode(path, file); }, urgency,
+                        std::move(arrivals));
 }
 
-/// The reads that the main thread went on without, by path, until their pictures are taken; and the pictures that
-/// were refused before any read, said once each.
-struct LateReads {
-    struct Late {
-        Background<Decoded> read;
-        bool told = false;
-    };
-    std::map<std::string, Late> reads;
+/// The pictures that the main thread went on without, until they are taken; and those refused before any read.
+struct Pictures {
+    LateWork<Decoded> late;
     std::set<std::string> notFiles;
 };
 
@@ -57,15 +56,10 @@ bool IsPlainFile(const std::string& file) {
     return std::filesystem::is_regular_file(file, unknown);
 }
 
-Clock::time_point PatientUntil(Clock::duration patience) {
-    // Stepping its own clock, the host waits as long as the work may take, so that a seeded run is always the same.
-    return Engine::Options().stepsItsClock ? Clock::time_point::max() : Clock::now() + patience;
-}
-
-Shared<Texture> Taken(Background<Decoded>& read) {
-    std::optional<Decoded> decoded = read.Take();
+/// The picture, or nothing when it failed, which is said once.
+Shared<Texture> Taken(std::optional<Decoded> decoded) {
     if (!decoded) return nullptr;
-    if (!decoded->failure.empty()) LogError("{}", decoded->failure);
+    if (!decoded->failure.empty()) LogErrorOnce("{}", decoded->failure);
     return std::move(decoded->texture);
 }
 
@@ -75,7 +69,7 @@ std::optional<std::string> FileToRead(const std::string& path) {
     if (!file) {
         LogWarning("There is no picture '{}'", path);
     } else if (!IsPlainFile(*file)) {
-        if (Global<LateReads>().notFiles.insert(path).second) {
+        if (Global<Pictures>().notFiles.insert(path).second) {
             LogError("The picture '{}' is refused: {} is not a file", path, *file);
         }
         return std::nullopt;
@@ -97,7 +91,7 @@ Routine LoadInBackground(std::string path, Shared<Texture>& result) {
     }
     if (decoding.IsStarted() && !decoding.IsInBy(Clock::now()))
         LogError("{}", TookTooLong(fmt::format("The picture '{}'", path)));
-    result = Resources::Adopt(path, Taken(decoding));
+    result = Resources::Adopt(path, Taken(decoding.Take()));
 }
 
 Routine LoadInBackground(std::string path, Shared<Sprite>& result) {
@@ -132,16 +126,15 @@ Routine LoadAllInBackground(std::string folder, std::vector<Shared<Sprite>>& res
     for (std::size_t i = 0; i < paths.size(); ++i) {
         if (!textures[i] && decoded) {
             textures[i] = (*decoded)[i].texture;
-            if (!(*decoded)[i].failure.empty()) LogError("{}", (*decoded)[i].failure);
+            if (!(*decoded)[i].failure.empty()) LogErrorOnce("{}", (*decoded)[i].failure);
         }
         const Shared<Texture> texture = Resources::Adopt(paths[i], textures[i]);
         if (auto sprite = texture ? Resources::Load<Sprite>(paths[i]) : nullptr) result.push_back(std::move(sprite));
     }
 }
 
-std::vector<Shared<Texture>> LoadSideBySide(std::vector<std::string> paths, Clock::duration patience) {
-    auto until = PatientUntil(patience);
-    auto& late = Global<LateReads>().reads;
+std::vector<Shared<Texture>> LoadSideBySide(std::vector<std::string> paths) {
+    LateWork<Decoded>& late = Global<Pictures>().late;
     struct Picture {
         std::uintmax_t bytes;
         std::string path;
@@ -150,7 +143,7 @@ std::vector<Shared<Texture>> LoadSideBySide(std::vector<std::string> paths, Cloc
     std::vector<Picture> pictures;
     for (std::string& path : paths) {
         // A picture that is held, missing or still being read is for the usual load to find or to report.
-        if (Resources::Held<Texture>(path) || late.contains(path)) continue;
+        if (Resources::Held<Texture>(path) || late.IsLate(path)) continue;
         // Nor is one that is not a plain file, which is refused before it takes a thread.
         std::optional<std::string> file = Texture::FileOf(path);
         if (!file || !IsPlainFile(*file)) continue;
@@ -163,75 +156,55 @@ std::vector<Shared<Texture>> LoadSideBySide(std::vector<std::string> paths, Cloc
     // Each goes before the work that routines wait for, as this wait holds up the frame. Put in front from the smallest
     // on, they start with the largest, so that no thread is left with a big one at the end.
     std::ranges::sort(pictures, std::less(), &Picture::bytes);
+    // While every thread is held by a read that has not ended, none is waited for.
+    if (detail::WorkersAllStuck()) {
+        for (const Picture& picture : pictures)
+            late.Leave(picture.path, Decoding(picture.path, picture.file, Urgency::Urgent));
+        return {};
+    }
+    const auto arrivals = std::make_shared<Arrivals>();
+    std::vector<Background<Decoded>> reads;
+    for (const Picture& picture : pictures)
+        reads.push_back(Decoding(picture.path, picture.file, Urgency::Urgent, arrivals));
+
+    // The window stands still until all are in, or for a second past the last that came in. While none comes in, the
+    // reads that have begun leave their threads to the pictures that wait for one, and are still waited for.
+    const auto givenUp = reads.front().Deadline();
+    auto until = std::min(MainThread::PatientUntil(), givenUp);
+    for (std::size_t in = 0; in < reads.size() && Clock::now() < until;) {
+        if (const std::size_t now = arrivals->WaitForMore(in, std::min(until, Clock::now() + kQuiet)); now > in) {
+            in = now;
+            until = std::min(MainThread::PatientUntil(), givenUp);
+        } else {
+            for (auto& read : reads) {
+                if (read.HasBegun()) read.GiveUp();
+            }
+        }
+    }
     std::vector<Shared<Texture>> held;
-    // Those whose reads are stuck are given up, and their threads no longer serve; those that waited behind them are
-    // read again, on the threads that take their place, for as long as some get a thread.
-    for (std::size_t waited = pictures.size() + 1; !pictures.empty() && pictures.size() < waited;) {
-        waited = pictures.size();
-        std::vector<std::pair<const Picture*, Background<Decoded>>> reads;
-        for (const Picture& picture : pictures) {
-            reads.emplace_back(&picture, Decoding(picture.path, picture.file, Urgency::Urgent));
+    for (std::size_t i = 0; i < reads.size(); ++i) {
+        if (!reads[i].IsInBy(Clock::now())) {
+            // Left to go on, or to wait for a thread: the loads that ask for it take it once it is in.
+            late.Leave(pictures[i].path, std::move(reads[i]));
+        } else if (auto texture = reads[i].Take()->texture) {
+            // One that failed is left out, for the usual load to report.
+            held.push_back(Resources::Adopt(pictures[i].path, std::move(texture)));
         }
-        const auto inNow = [&] {
-            return std::ranges::count_if(reads, [](const auto& each) { return each.second.IsInBy(Clock::now()); });
-        };
-        auto in = inNow();
-        std::vector<Picture> unread;
-        for (auto& [picture, read] : std::views::reverse(reads)) {
-            // A machine that is slow is waited for while the pictures keep coming in; one that is stuck, no longer.
-            bool comes = read.IsInBy(until);
-            for (auto more = inNow(); !comes && !Engine::Options().stepsItsClock && more > in; more = inNow()) {
-                in = more;
-                until = Clock::now() + patience;
-                comes = read.IsInBy(until);
-            }
-            if (!comes) read.GiveUp();
-            if (comes || read.IsInBy(Clock::now())) {
-                // A picture that failed is left out, for the usual load to report it once.
-                std::optional<Decoded> decoded = read.Take();
-                if (decoded->texture) held.push_back(Resources::Adopt(picture->path, std::move(decoded->texture)));
-            } else if (read.WasDropped()) {
-                unread.insert(unread.begin(), *picture);
-            } else {
-                late[picture->path].read = std::move(read);
-            }
-        }
-        pictures = std::move(unread);
-        until = PatientUntil(patience);
     }
     return held;
 }
 
 Shared<Texture> LoadWithinPatience(const std::string& path) {
-    auto& late = Global<LateReads>().reads;
-    if (const auto found = late.find(path); found != late.end()) {
-        LateReads::Late& read = found->second;
-        if (read.read.IsInBy(Clock::now())) {
-            Background<Decoded> done = std::move(read.read);
-            late.erase(found);
-            return Taken(done);
-        }
-        if (!read.read.WasDropped()) {
-            if (!std::exchange(read.told, true)) {
-                LogError("The picture '{}' is left out: reading it has not ended", path);
-            }
-            return nullptr;
-        }
-        // Its read never began: this load reads it.
-        late.erase(found);
-    }
     const std::optional<std::string> file = FileToRead(path);
     if (!file) return nullptr;
-    Background<Decoded> read = Decoding(path, *file, Urgency::Urgent);
-    if (read.IsInBy(MainThread::PatientUntil())) return Taken(read);
-    read.GiveUp();
-    if (read.IsInBy(Clock::now())) return Taken(read);
-    if (read.WasDropped()) {
-        LogError("The picture '{}' is left out: no thread came free to read it", path);
-        return nullptr;
+    Awaited<Decoded> awaited = Global<Pictures>().late.Await(path, [path, file = *file] { return Decode(path, file); });
+    if (awaited.result) return Taken(std::move(awaited.result));
+    if (awaited.tell && awaited.why == Missing::NotEnded) {
+        LogError("The picture '{}' is left out: reading it has not ended", path);
+    } else if (awaited.tell) {
+        LogError("The picture '{}' is left out: no thread came free to read it, nor any other picture until one does",
+                 path);
     }
-    LogError("The picture '{}' is left out: reading it has not ended", path);
-    late[path] = {std::move(read), true};
     return nullptr;
 }
 

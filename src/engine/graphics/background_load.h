@@ -2,7 +2,6 @@
 // when several are started together. The main thread waits for none of them without a bound.
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -19,19 +18,17 @@ Routine LoadInBackground(std::string path, Shared<Sprite>& result);
 Routine LoadAllInBackground(std::string folder, std::vector<Shared<Sprite>>& result, float seconds = 0);
 
 /// For a caller that needs the pictures at `paths` now, such as a scene being built: reads and decodes them side by
-/// side and holds each as `Resources::Load` would as soon as it is in, so that later loads find it. It waits for them
-/// while they keep coming in, and `patience` at most for the next to come in; up to the time that work is given up
-/// when the host steps its own clock. Those still being read then are left to their reads, on threads that no longer
-/// serve: `Resources::Load` does not wait for them again, but takes one once it is in. Those that waited behind them
-/// for a thread are read on the threads that take their place. A picture that is not a plain file is not read.
-/// Keep what it gives for as long as the pictures are wanted.
-std::vector<Shared<Texture>> LoadSideBySide(std::vector<std::string> paths,
-                                            std::chrono::steady_clock::duration patience);
+/// side and holds each as `Resources::Load` would as soon as it is in, so that later loads find it. It waits until all
+/// are in, or for the main thread's patience past the last that came in (up to the time that work is given up when
+/// the host steps its own clock). The rest are left to their reads, or to wait for a thread, and `Resources::Load`
+/// takes each once it is in. A picture that is not a plain file is not read. Keep what it gives for as long as the
+/// pictures are wanted.
+std::vector<Shared<Texture>> LoadSideBySide(std::vector<std::string> paths);
 
-/// For `Texture::Load`, on the main thread: reads and decodes the picture on another thread and waits for it a second
-/// at most, or up to the time that work is given up when the host steps its own clock. A picture whose read goes on
-/// past that is left out, and said so once; a later call takes it once it is in. One that waited for a thread all that
-/// time is read by the next call. One that is not a plain file is refused, and said so once.
+/// For `Texture::Load`, on the main thread: reads and decodes the picture on another thread and waits for it within
+/// the main thread's patience (`LateWork`). A picture whose read goes on past that is left out, and said so once; a
+/// later call takes it once it is in. While every thread is held by a read that has not ended, none is waited for,
+/// and that is said once. One that is not a plain file is refused, and said so once.
 Shared<Texture> LoadWithinPatience(const std::string& path);
 
 }  // namespace pavolia

@@ -71,7 +71,7 @@ Shader::~Shader() {
 Shared<Shader> Shader::Load(const std::string& path) {
     const auto fullPath = Content::Find("shaders/" + path + ".glsl");
     if (!fullPath) return nullptr;
-    FileRead read = ReadFile(*fullPath);
+    FileRead read = ReadWithinPatience(*fullPath);
     if (read.error.empty()) return std::make_shared<Shader>(path, std::move(read.bytes));
     LogErrorOnce("The shader {} is left out: {}", path, read.error);
     return nullptr;

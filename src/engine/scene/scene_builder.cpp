@@ -63,7 +63,7 @@ std::vector<Ref<SceneObject>> SceneBuilder::Build(std::span<const Data> objects,
     // Built-in pictures are read as their fields are, one after another, so what a build names is fetched side by side
     // first; the window waits for them as long as for any picture it needs at once. Paths that name no picture are
     // passed over, and pictures that the build leaves alone are let go at its end.
-    const std::vector<Shared<Texture>> fetched = LoadSideBySide({paths.begin(), paths.end()}, MainThread::kPatience);
+    const std::vector<Shared<Texture>> fetched = LoadSideBySide({paths.begin(), paths.end()});
     SceneBuilder builder;
     try {
         for (const Data& data : objects) builder.MakeObject(builder.NewRoot(), data);

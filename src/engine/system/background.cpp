@@ -23,16 +23,13 @@ constexpr unsigned kMostServing = 4;
 /// waits for one to come free.
 constexpr std::size_t kMostThreads = 12;
 
-/// How many of the next threads fail to start; only tests set it.
-std::atomic<int> failingStarts = 0;
+/// Whether threads fail to start; only tests set it.
+std::atomic<bool> failingStarts = false;
 
 /// A detached thread running `body`, or `std::system_error` when the system starts no more.
 template <class Body>
 void StartThread(Body body) {
-    int failing = failingStarts.load();
-    while (failing > 0 && !failingStarts.compare_exchange_weak(failing, failing - 1)) {
-    }
-    if (failing > 0) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    if (failingStarts) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     std::thread(std::move(body)).detach();
 }
 
@@ -45,8 +42,8 @@ namespace {
 /// The threads that all work on other threads shares, twelve at most, and one that watches them. They take jobs in
 /// order; a thread whose job runs past its deadline, or whose job is given up by whoever waited for it, stops counting
 /// as one that serves, and another takes its place while there are fewer than twelve, so that a read that never ends
-/// costs one thread and not the pool. The pool is never destroyed and its threads are never joined: a quit neither
-/// waits for a thread nor takes from under it what it uses.
+/// costs one thread and not the pool. The watcher drops a job still queued at its deadline. The pool is never destroyed
+/// and its threads are never joined: a quit neither waits for a thread nor takes from under it what it uses.
 class WorkerPool {
 public:
     WorkerPool() : serving_(std::clamp(std::thread::hardware_concurrency(), 1u, kMostServing)) {}
@@ -67,6 +64,7 @@ public:
         first ? queue_.push_front(std::move(queued)) : queue_.push_back(std::move(queued));
         if (idle_ == 0 && Serving() < serving_ && workers_.size() < kMostThreads) StartWorker();
         jobs_.notify_one();
+        watch_.notify_one();
         return ticket;
     }
 
@@ -155,19 +153,29 @@ private:
         }
     }
 
-    /// Sets aside the threads whose work has run past its deadline, and starts others in their place.
+    /// At each deadline: drops the queued jobs that are due, sets aside the threads whose work has run past it, and
+    /// starts others in their place.
     void Watch() {
         pthread_setname_np(pthread_self(), "pool watcher");
         std::unique_lock lock(mutex_);
         while (true) {
-            std::optional<Clock::time_point> next;
+            auto next = Clock::time_point::max();
+            for (const Job& job : queue_) next = std::min(next, job.deadline);
             for (const Worker& worker : workers_) {
-                if (!worker.givenUp && worker.busyUntil)
-                    next = std::min(next.value_or(*worker.busyUntil), *worker.busyUntil);
+                if (!worker.givenUp && worker.busyUntil) next = std::min(next, *worker.busyUntil);
             }
-            next ? void(watch_.wait_until(lock, *next)) : watch_.wait(lock);
+            next == Clock::time_point::max() ? watch_.wait(lock) : void(watch_.wait_until(lock, next));
+            const auto now = Clock::now();
+            for (auto job = queue_.begin(); job != queue_.end();) {
+                if (now >= job->deadline) {
+                    job->dropped();
+                    job = queue_.erase(job);
+                } else {
+                    ++job;
+                }
+            }
             for (Worker& worker : workers_) {
-                if (!worker.givenUp && worker.busyUntil && Clock::now() >= *worker.busyUntil) worker.givenUp = true;
+                if (worker.busyUntil && now >= *worker.busyUntil) worker.givenUp = true;
             }
             StartInPlaceOfStuck();
         }
@@ -210,8 +218,8 @@ void detail::GiveUp(const std::shared_ptr<Ticket>& job) {
     Pool().GiveUp(job);
 }
 
-void detail::FailThreadStarts(int count) {
-    failingStarts = count;
+void detail::FailThreadStarts(bool failing) {
+    failingStarts = failing;
 }
 
 bool detail::WorkersAllStuck() {

@@ -5,11 +5,14 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include "engine/scene/routine.h"
+#include "engine/system/main_thread.h"
 
 namespace pavolia {
 
@@ -30,27 +33,53 @@ std::shared_ptr<Ticket> RunOnWorker(std::function<void()> job, std::function<voi
 void GiveUp(const std::shared_ptr<Ticket>& job);
 /// Whether every thread that may serve is held by work that was given up, so that new work waits for one to come free.
 bool WorkersAllStuck();
-/// For tests: the next `count` threads that the pool starts fail to start, as when the system has no more to give.
-void FailThreadStarts(int count);
+/// For tests: while set, every thread that the pool starts fails to start, as when the system has no more to give.
+void FailThreadStarts(bool failing);
 }  // namespace detail
 
 /// Whether work that somebody waits for on the main thread goes before the work that routines wait for.
 enum class Urgency { Routine, Urgent };
 
+/// Tells whoever waits for any of several works when each comes in, and when the last did.
+struct Arrivals {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::size_t count = 0;
+
+    void Arrive() {
+        {
+            const std::scoped_lock lock(mutex);
+            ++count;
+        }
+        arrived.notify_all();
+    }
+    /// Waits until more than `seen` are in, or until `until`; gives how many are in.
+    std::size_t WaitForMore(std::size_t seen, std::chrono::steady_clock::time_point until) {
+        std::unique_lock lock(mutex);
+        arrived.wait_until(lock, until, [&] { return count > seen; });
+        return count;
+    }
+};
+
 /// Work running on a thread of the engine's small pool, which nobody joins: a read or a decode that never ends holds
 /// up nothing but itself, and the game can still quit. Work that runs past the host's `workSeconds` is given up, and
-/// its thread is left to it while another takes its place. Take the result once it is settled.
+/// its thread is left to it while another takes its place; so is the work of a `Background` that is destroyed. Take
+/// the result once it is settled.
 template <class Result>
 class Background {
 public:
     Background() = default;
     /// Starts `work`, which must not touch the engine, nor log, nor anything that a quit destroys: it may still run
-    /// then.
+    /// then. `arrivals`, if given, is told once the result is in.
     template <class Work>
-    explicit Background(Work work, Urgency urgency = Urgency::Routine)
+    explicit Background(Work work, Urgency urgency = Urgency::Routine, std::shared_ptr<Arrivals> arrivals = nullptr)
         : state_(std::make_shared<State>()), deadline_(detail::WorkDeadline()) {
         ticket_ = detail::RunOnWorker(
-            [state = state_, work = std::move(work)]() mutable {
+            [state = state_, work = std::move(work), arrivals = std::move(arrivals)]() mutable {
+                {
+                    const std::scoped_lock lock(state->mutex);
+                    state->begun = true;
+                }
                 std::optional<Result> result;
                 std::exception_ptr failure;
                 try {
@@ -62,15 +91,26 @@ public:
                     state->result = std::move(result);
                     state->failure = failure;
                 });
+                if (arrivals) arrivals->Arrive();
             },
             [state = state_] { state->Settle([&] { state->dropped = true; }); }, deadline_, urgency == Urgency::Urgent);
     }
+    Background(Background&& other) noexcept = default;
+    Background& operator=(Background&& other) noexcept {
+        if (this != &other) {
+            GiveUp();
+            state_ = std::move(other.state_);
+            ticket_ = std::move(other.ticket_);
+            deadline_ = other.deadline_;
+        }
+        return *this;
+    }
+    ~Background() { GiveUp(); }
 
     bool IsStarted() const { return state_ != nullptr; }
     /// The result is in, or the work was dropped or has run past the host's `workSeconds` and is given up, or none was
-    /// started. A
-    /// host that steps its own clock waits here for the result, up to that time, so that a seeded run is the same on
-    /// every machine.
+    /// started. A host that steps its own clock waits here for the result, up to that time, so that a seeded run is the
+    /// same on every machine.
     bool IsSettled() const {
         return !IsStarted() || IsInBy(std::chrono::steady_clock::now() + detail::WorkPatience(deadline_)) ||
                WasDropped() || std::chrono::steady_clock::now() >= deadline_;
@@ -82,6 +122,14 @@ public:
         std::unique_lock lock(state_->mutex);
         return state_->finished.wait_until(lock, std::min(until, deadline_), [this] { return state_->done; }) &&
                !state_->dropped;
+    }
+    /// When the work counts as failed.
+    std::chrono::steady_clock::time_point Deadline() const { return deadline_; }
+    /// Whether a thread has taken the work, so that it runs or has run.
+    bool HasBegun() const {
+        if (!IsStarted()) return false;
+        const std::scoped_lock lock(state_->mutex);
+        return state_->begun;
     }
     /// Whether the work was dropped before it began, so that it never will.
     bool WasDropped() const {
@@ -108,6 +156,7 @@ private:
     struct State {
         std::mutex mutex;
         std::condition_variable finished;
+        bool begun = false;
         bool done = false;
         bool dropped = false;
         std::optional<Result> result;
@@ -130,8 +179,8 @@ private:
 };
 
 template <class Work>
-auto InBackground(Work work, Urgency urgency = Urgency::Routine) {
-    return Background<std::invoke_result_t<Work&>>(std::move(work), urgency);
+auto InBackground(Work work, Urgency urgency = Urgency::Routine, std::shared_ptr<Arrivals> arrivals = nullptr) {
+    return Background<std::invoke_result_t<Work&>>(std::move(work), urgency, std::move(arrivals));
 }
 
 /// For a routine: the next frame, or a later one when the work is not settled by then.
@@ -139,6 +188,91 @@ template <class Result>
 Waiting UntilSettled(const Background<Result>& work) {
     return Until([&work] { return work.IsSettled(); });
 }
+
+/// Why the main thread goes on without the outcome of work that it waits for.
+enum class Missing {
+    /// The work has begun and not ended.
+    NotEnded,
+    /// No thread was free to take it, for every one is held by work that has not ended.
+    NoThread,
+};
+
+/// What the main thread has of work that it cannot go on without.
+template <class Result>
+struct Awaited {
+    std::optional<Result> result;
+    /// Without a result: why.
+    Missing why = Missing::NotEnded;
+    /// Without a result: whether this is the first time that is so, to be said; it is said once for each thing that
+    /// has not ended, and once in all for the lack of a thread, until work comes in again.
+    bool tell = false;
+};
+
+/// The work that the main thread waits for within its patience (`MainThread::PatientUntil`), by what it reads. Work
+/// still going on then is left to its thread, which another takes the place of, and the next `Await` of the same
+/// thing takes its result once it is in, starting no other meanwhile. Work that no thread took is left queued, to be
+/// done once one comes free. Main thread only.
+template <class Result>
+class LateWork {
+public:
+    template <class Work>
+    Awaited<Result> Await(const std::string& key, Work work) {
+        if (auto late = TakeLate(key)) return *late;
+        // Once every thread is held, new work waits in the queue, and the window does not wait for it.
+        if (detail::WorkersAllStuck()) {
+            Leave(key, InBackground(std::move(work), Urgency::Urgent));
+            return NoThread();
+        }
+        Background<Result> started(std::move(work), Urgency::Urgent);
+        if (!started.IsInBy(MainThread::PatientUntil())) {
+            const bool begun = started.HasBegun();
+            Leave(key, std::move(started));
+            return begun ? Awaited<Result>{.tell = !std::exchange(late_[key].told, true)} : NoThread();
+        }
+        return Taken(started);
+    }
+    /// Whether work for `key` is left to go on.
+    bool IsLate(const std::string& key) const { return late_.contains(key); }
+    /// Leaves `work` for `key` to go on: a thread takes the place of its own if it runs, and it is done once one comes
+    /// free if it waits for one.
+    void Leave(const std::string& key, Background<Result> work) {
+        if (work.HasBegun()) work.GiveUp();
+        late_[key] = {std::move(work)};
+    }
+
+private:
+    struct Late {
+        Background<Result> work;
+        bool told = false;
+    };
+
+    Awaited<Result> Taken(Background<Result>& work) {
+        noThreadTold_ = false;
+        return {.result = work.Take()};
+    }
+    Awaited<Result> NoThread() { return {.why = Missing::NoThread, .tell = !std::exchange(noThreadTold_, true)}; }
+    std::optional<Awaited<Result>> TakeLate(const std::string& key) {
+        const auto found = late_.find(key);
+        if (found == late_.end()) return std::nullopt;
+        Late& late = found->second;
+        if (late.work.IsInBy(std::chrono::steady_clock::now())) {
+            Background<Result> done = std::move(late.work);
+            late_.erase(found);
+            return Taken(done);
+        }
+        if (late.work.WasDropped()) {
+            // It never began: this asks again.
+            late_.erase(found);
+            return std::nullopt;
+        }
+        if (!late.work.HasBegun()) return NoThread();
+        // Said once, now or when it was left.
+        return Awaited<Result>{.tell = !std::exchange(late.told, true)};
+    }
+
+    std::map<std::string, Late> late_;
+    bool noThreadTold_ = false;
+};
 
 /// What a routine says of work that was given up.
 std::string TookTooLong(const std::string& what);

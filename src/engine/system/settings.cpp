@@ -63,7 +63,7 @@ struct Store {
 Store Load() {
     const std::string path = FilePath();
     if (std::error_code unreachable; !fs::exists(path, unreachable)) return {};
-    const FileRead file = ReadFile(path);
+    const FileRead file = ReadWithinPatience(path);
     if (!file.error.empty()) {
         LogError("{}; the default settings apply, and nothing is saved over the file", file.error);
         return {.unread = true};
