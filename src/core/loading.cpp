@@ -137,6 +137,8 @@ Routine Loading::ChangeScene() {
 
 Routine Loading::Disappear() {
     co_await tween::Fade(block, 1, tweenTime);
+    // Gone from this frame's picture already, which the cover starts to clear: a destroyed object is drawn once more.
+    content->SetActive(false);
     content->Destroy();
     co_await tween::Fade(block, 0, tweenTime);
     current = nullptr;
