@@ -137,7 +137,7 @@ Routine Loading::ChangeScene() {
 
 Routine Loading::Disappear() {
     co_await tween::Fade(block, 1, tweenTime);
-    // Gone from this frame's picture already, which the cover starts to clear: a destroyed object is drawn once more.
+    // Hidden at once: a destroyed object is still drawn in the frame, and this one begins to clear the cover.
     content->SetActive(false);
     content->Destroy();
     co_await tween::Fade(block, 0, tweenTime);
