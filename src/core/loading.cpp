@@ -137,6 +137,8 @@ Routine Loading::ChangeScene() {
 
 Routine Loading::Disappear() {
     co_await tween::Fade(block, 1, tweenTime);
+    // Hidden at once: a destroyed object is still drawn in the frame, and this one begins to clear the cover.
+    content->SetActive(false);
     content->Destroy();
     co_await tween::Fade(block, 0, tweenTime);
     current = nullptr;
