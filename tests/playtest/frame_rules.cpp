@@ -26,8 +26,10 @@ namespace {
 
 /// Two frames of the slowest rate played, for the frame on which a way back or an effect ends to be seen.
 constexpr double kFramesLate = 2.0 / 30;
-/// How far a tool that is home may be from where it rested: what rounding leaves.
+/// How far a tool that is home may be from where it rested: what rounding leaves, or a twentieth of its size for one
+/// that the game keeps moving a little, as it bobs.
 constexpr float kHomeTolerance = 0.01f;
+constexpr float kHomeShare = 0.05f;
 /// The least stretch that a child could make out in a picture: 2 per cent.
 constexpr float kVisibleStretch = 0.02f;
 /// Of what the finger holds, at least this share of its width and of its height stays on the screen.
@@ -102,7 +104,7 @@ void FrameRules::Check() {
     ++checks_;
     std::erase_if(tools_, [](const auto& entry) { return !entry.second.drag; });
     std::erase_if(effects_, [](const auto& entry) { return !entry.second.system; });
-    std::erase_if(heard_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(heard_, [](const auto& entry) { return entry.second.voice.use_count() == 1; });
     mixing_.clear();
     for (const Mixer::Mixed& mixed : Global<AudioDevice>().Mixing()) mixing_[mixed.voice.get()] = mixed.gain;
     controls_.clear();
@@ -138,7 +140,8 @@ void FrameRules::Visit(Ref<SceneObject> object) {
         } else if (const auto* bottle = dynamic_cast<const MagicBottlePopupController*>(component.Get())) {
             CheckHand(bottle->handTip, "the magic bottle's");
         }
-        if (TakesTaps(*component) && std::ranges::find(controls_, object) == controls_.end()) controls_.push_back(object);
+        if (TakesTaps(*component) && std::ranges::find(controls_, object) == controls_.end())
+            controls_.push_back(object);
     }
     for (const auto& child : object->Children()) Visit(child);
 }
@@ -149,11 +152,15 @@ void FrameRules::CheckTool(Drag& drag) {
     const Ref<SceneObject> target = drag.Target();
     // Put away meanwhile, it starts afresh.
     if (!tool.drag || tool.seen != checks_ - 1) {
-        tool = {.drag = &drag, .restParent = target->Parent(), .restPlace = target->LocalPosition()};
+        tool = {.drag = &drag,
+                .restParent = target->Parent(),
+                .restPlace = target->LocalPosition(),
+                .restKnown = !drag.IsLifted() && !drag.isBacking()};
     }
     tool.seen = checks_;
     if (drag.isDragging()) {
         tool.held = true;
+        tool.heldParent = target->Parent();
         tool.dueBy.reset();
         return;
     }
@@ -161,10 +168,9 @@ void FrameRules::CheckTool(Drag& drag) {
     const bool letGo = std::exchange(tool.held, false) && drag.canDrag() && drag.IsEnabled() &&
                        (drag.releaseAutoBack || drag.isBacking());
     if (letGo || (drag.isBacking() && !tool.dueBy)) {
-        const bool tweened = drag.backEffect == DragBackEffect::TweenPosition ||
-                             drag.backEffect == DragBackEffect::TweenScale ||
-                             drag.backEffect == DragBackEffect::ScaleDestroy ||
-                             drag.backEffect == DragBackEffect::FadeOutDestroy;
+        const bool tweened =
+            drag.backEffect == DragBackEffect::TweenPosition || drag.backEffect == DragBackEffect::TweenScale ||
+            drag.backEffect == DragBackEffect::ScaleDestroy || drag.backEffect == DragBackEffect::FadeOutDestroy;
         tool.dueBy = now_ + (tweened ? drag.backDuring : 0) + kFramesLate;
         tool.letGoFrame = frame_;
         const bool destroys = drag.backEffect == DragBackEffect::ScaleDestroy ||
@@ -173,9 +179,11 @@ void FrameRules::CheckTool(Drag& drag) {
         tool.destroyed = destroys ? std::optional(target) : std::nullopt;
     }
     if (!tool.dueBy) {
-        if (!drag.IsLifted()) {
+        // Moved by the game, as a bottle that bobs, it rests where it was before.
+        if (!drag.IsLifted() && !tween::IsTweening(target)) {
             tool.restParent = target->Parent();
             tool.restPlace = target->LocalPosition();
+            tool.restKnown = true;
         }
         return;
     }
@@ -191,12 +199,16 @@ void FrameRules::CheckTool(Drag& drag) {
         Fail("tool", *target,
              fmt::format("was let go on frame {} and is still on its way back {:.2f} s later, past its {} s",
                          tool.letGoFrame, late, drag.backDuring));
+    } else if (!tool.restKnown || (target->Parent() != tool.restParent && target->Parent() != tool.heldParent)) {
+        // Put in a place of the game's choosing, as food on a plate.
     } else if (target->Parent() != tool.restParent ||
-               glm::distance(target->LocalPosition(), tool.restPlace) > kHomeTolerance) {
+               glm::distance(target->LocalPosition(), tool.restPlace) >
+                   std::max(kHomeTolerance, kHomeShare * std::max(target->Size().x, target->Size().y))) {
         Fail("tool", *target,
-             fmt::format("was let go on frame {} and is not back {:.2f} s later: it is at {} under {}, not at {} under {}",
-                         tool.letGoFrame, late, Shown(target->LocalPosition()), NameOf(target->Parent()),
-                         Shown(tool.restPlace), NameOf(tool.restParent)));
+             fmt::format(
+                 "was let go on frame {} and is not back {:.2f} s later: it is at {} under {}, not at {} under {}",
+                 tool.letGoFrame, late, Shown(target->LocalPosition()), NameOf(target->Parent()), Shown(tool.restPlace),
+                 NameOf(tool.restParent)));
     }
     tool.dueBy.reset();
 }
@@ -246,8 +258,9 @@ void FrameRules::CheckHeld(const Drag& drag) {
     const Vec2 least = bounds.Size() * kShareInSight;
     if (seen.width >= least.x && seen.height >= least.y && (seen.width > 0 || bounds.width == 0)) return;
     Fail("held", *drag.Target(),
-         fmt::format("is held on frame {}, but is off the screen: at {:.0f}, {:.0f} to {:.0f}, {:.0f} of {:.0f} x {:.0f}",
-                     frame_, bounds.x, bounds.y, bounds.Max().x, bounds.Max().y, Screen::Size().x, Screen::Size().y));
+         fmt::format(
+             "is held on frame {}, but is off the screen: at {:.0f}, {:.0f} to {:.0f}, {:.0f} of {:.0f} x {:.0f}",
+             frame_, bounds.x, bounds.y, bounds.Max().x, bounds.Max().y, Screen::Size().x, Screen::Size().y));
 }
 
 void FrameRules::CheckHand(Ref<SceneObject> hand, const char* whose) {
@@ -267,7 +280,8 @@ void FrameRules::CheckSound(const AudioSource& source) {
         const bool silent = sounding.paused || sounding.voice->stopped;
         const float wanted = silent ? 0 : Clamp01(source.volume * sounding.volumeScale) * AudioListener::Volume();
         const auto mixed = mixing_.find(voice);
-        const bool isNew = heard_.emplace(voice, sounding.voice).second;
+        const auto [heard, isNew] = heard_.emplace(voice, Heard{sounding.voice, wanted});
+        const float wantedBefore = std::exchange(heard->second.wanted, wanted);
         const std::string clip = sounding.clip ? sounding.clip->name : "a clip";
         if (mixed == mixing_.end()) {
             if (isNew) Fail("sound", *source.Object(), fmt::format("started {} on frame {}, unheard", clip, frame_));
@@ -275,6 +289,7 @@ void FrameRules::CheckSound(const AudioSource& source) {
         }
         anyHeard_ = true;
         if (std::abs(mixed->second - wanted) <= kGainTolerance) continue;
+        if (std::abs(mixed->second - wantedBefore) <= kGainTolerance) continue;
         Fail("sound", *source.Object(),
              fmt::format("plays {} at {:.3f} on frame {}, not at {:.3f}: its volume {:.3f} times the master's {:.3f}",
                          clip, mixed->second, frame_, wanted, Clamp01(source.volume * sounding.volumeScale),
@@ -299,7 +314,8 @@ void FrameRules::CheckControls() {
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         for (std::size_t j = i + 1; j < controls_.size(); ++j) {
             const Rect shared = Intersection(bounds[i], bounds[j]);
-            const Vec2 least = glm::max(Vec2(kOverlapPixels), glm::min(bounds[i].Size(), bounds[j].Size()) * kOverlapShare);
+            const Vec2 least =
+                glm::max(Vec2(kOverlapPixels), glm::min(bounds[i].Size(), bounds[j].Size()) * kOverlapShare);
             if (shared.width < least.x || shared.height < least.y) continue;
             if (!canTouch(controls_[i]) || !canTouch(controls_[j])) continue;
             Fail("controls", *controls_[i],

@@ -4,8 +4,8 @@
 
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -40,6 +40,10 @@ private:
         /// Where it rests when nobody holds it: its parent and its place there.
         Ref<SceneObject> restParent;
         Vec3 restPlace{0};
+        /// False for one first seen out of its place, until it has come to rest.
+        bool restKnown = true;
+        /// Its parent while held.
+        Ref<SceneObject> heldParent;
         /// Game time by which it must be home again, from the frame it was let go.
         std::optional<double> dueBy;
         std::int64_t letGoFrame = 0;
@@ -72,7 +76,13 @@ private:
     std::map<const Drag*, Tool> tools_;
     std::map<const ParticleSystem*, Effect> effects_;
     /// The voices of the game's sources already seen at the mixer.
-    std::map<const Voice*, std::shared_ptr<const Voice>> heard_;
+    struct Heard {
+        std::shared_ptr<const Voice> voice;
+        /// What it should have been heard at after the frame before: the game steers its voices as each frame
+        /// begins, so a change that a frame makes reaches the mixer with the next.
+        float wanted = 0;
+    };
+    std::map<const Voice*, Heard> heard_;
     std::map<const Voice*, float> mixing_;
     bool anyHeard_ = false;
     /// What may take a tap on this frame.
