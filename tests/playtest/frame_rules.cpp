@@ -167,6 +167,8 @@ void FrameRules::CheckTool(Drag& drag) {
     // Let go by the finger, and not taken from it by the game, which may send it elsewhere.
     const bool letGo = std::exchange(tool.held, false) && drag.canDrag() && drag.IsEnabled() &&
                        (drag.releaseAutoBack || drag.isBacking());
+    // Sent back by the game, it may be sent from anywhere: then only its time is held.
+    if (!letGo && drag.isBacking() && !tool.dueBy) tool.restKnown = false;
     if (letGo || (drag.isBacking() && !tool.dueBy)) {
         const bool tweened =
             drag.backEffect == DragBackEffect::TweenPosition || drag.backEffect == DragBackEffect::TweenScale ||
@@ -179,8 +181,8 @@ void FrameRules::CheckTool(Drag& drag) {
         tool.destroyed = destroys ? std::optional(target) : std::nullopt;
     }
     if (!tool.dueBy) {
-        // Moved by the game, as a bottle that bobs, it rests where it was before.
-        if (!drag.IsLifted() && !tween::IsTweening(target)) {
+        // It goes back to where it was last in its place, as the finger took it out.
+        if (!drag.IsLifted()) {
             tool.restParent = target->Parent();
             tool.restPlace = target->LocalPosition();
             tool.restKnown = true;
