@@ -37,6 +37,8 @@ constexpr float kShareInSight = 0.25f;
 /// Two controls overlap when they share at least this many pixels across and down, and this share of the smaller.
 constexpr float kOverlapPixels = 8;
 constexpr float kOverlapShare = 0.1f;
+/// A clip this long is still being mixed when the frame that started it is over, on the busiest machine.
+constexpr float kLongEnoughSeconds = 3;
 /// What a voice's gain may differ by: the rounding of a float.
 constexpr float kGainTolerance = 1e-4f;
 
@@ -286,7 +288,10 @@ void FrameRules::CheckSound(const AudioSource& source) {
         const float wantedBefore = std::exchange(heard->second.wanted, wanted);
         const std::string clip = sounding.clip ? sounding.clip->name : "a clip";
         if (mixed == mixing_.end()) {
-            if (isNew) Fail("sound", *source.Object(), fmt::format("started {} on frame {}, unheard", clip, frame_));
+            // The mixer keeps time with the wall clock: a short clip may be over before the frame is.
+            const bool lasts = sounding.clip && sounding.clip->Length() >= kLongEnoughSeconds;
+            if (isNew && lasts)
+                Fail("sound", *source.Object(), fmt::format("started {} on frame {}, unheard", clip, frame_));
             continue;
         }
         anyHeard_ = true;

@@ -76,6 +76,7 @@ private:
     std::unique_ptr<Hands> hands_;
     Player player_;
     std::optional<Mischief> mischief_;
+    double rulesMs_ = 0;
     FrameRules rules_{[this](const std::string& label) { SaveShot(label); }};
     Goal goal_;
     std::map<std::string, int> timesDone_;
