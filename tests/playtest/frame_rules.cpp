@@ -80,11 +80,14 @@ std::string NameOf(const Ref<SceneObject>& object) {
     return object ? object->Path() : "nothing";
 }
 
-bool TakesTaps(const Component& component) {
-    if (!component.IsRunning()) return false;
-    if (const auto* control = dynamic_cast<const Control*>(&component)) return control->IsInteractable();
-    const auto* drag = dynamic_cast<const UIDrag*>(&component);
-    return drag && drag->canDrag() && !drag->IsLifted() && !drag->isBacking();
+bool TakesTaps(const Control& control) {
+    return control.IsRunning() && control.IsInteractable();
+}
+
+/// A tool on a canvas takes a press while it is in its place.
+bool TakesTaps(const Drag& drag) {
+    return drag.IsRunning() && dynamic_cast<const UIDrag*>(&drag) && drag.canDrag() && !drag.IsLifted() &&
+           !drag.isBacking();
 }
 
 /// Where a control can take a tap, on the screen: its rectangle, less what the clips above it cut off. None while it or
@@ -118,34 +121,70 @@ void FrameRules::Finish() {
     if (!anyHeard_) LogError("no sound of the game reached the mixer in the whole run");
 }
 
+FrameRules::Kind FrameRules::KindOf(Component& component) {
+    const auto [known, added] = kinds_.emplace(&typeid(component), Kind::Other);
+    if (!added) return known->second;
+    Component* const c = &component;
+    known->second = dynamic_cast<Drag*>(c)                         ? Kind::Drag
+                    : dynamic_cast<ParticleSystem*>(c)             ? Kind::Effect
+                    : dynamic_cast<Image*>(c)                      ? Kind::Picture
+                    : dynamic_cast<AudioSource*>(c)                ? Kind::Sound
+                    : dynamic_cast<LevelHud*>(c)                   ? Kind::LevelHand
+                    : dynamic_cast<DesignPopup*>(c)                ? Kind::DesignHand
+                    : dynamic_cast<FoodPopUp*>(c)                  ? Kind::FoodHand
+                    : dynamic_cast<MagicBottlePopupController*>(c) ? Kind::BottleHand
+                    : dynamic_cast<Control*>(c)                    ? Kind::Control
+                                                                   : Kind::Other;
+    return known->second;
+}
+
 void FrameRules::Visit(Ref<SceneObject> object) {
-    if (!object->IsActiveInHierarchy()) {
-        return;
-    }
+    if (!object->IsActiveInHierarchy()) return;
     for (const auto& component : object->Components()) {
         if (!component) continue;
-        if (auto* drag = dynamic_cast<Drag*>(component.Get())) {
-            CheckTool(*drag);
-            CheckHeld(*drag);
-        } else if (auto* system = dynamic_cast<ParticleSystem*>(component.Get())) {
-            CheckEffect(*system);
-        } else if (const auto* image = dynamic_cast<const Image*>(component.Get())) {
-            CheckPicture(*image);
-        } else if (const auto* source = dynamic_cast<const AudioSource*>(component.Get())) {
-            CheckSound(*source);
-        } else if (const auto* hud = dynamic_cast<const LevelHud*>(component.Get())) {
-            CheckHand(hud->handTip, "the level's");
-        } else if (const auto* design = dynamic_cast<const DesignPopup*>(component.Get())) {
-            CheckHand(design->handTip, "the design popup's");
-        } else if (const auto* food = dynamic_cast<const FoodPopUp*>(component.Get())) {
-            CheckHand(food->handTip, "the cooking popup's");
-        } else if (const auto* bottle = dynamic_cast<const MagicBottlePopupController*>(component.Get())) {
-            CheckHand(bottle->handTip, "the magic bottle's");
+        // One cast for each kind of component: a cast for each rule would take longer than the frame.
+        Component* const c = component.Get();
+        switch (KindOf(*c)) {
+            case Kind::Drag: {
+                auto& drag = dynamic_cast<Drag&>(*c);
+                CheckTool(drag);
+                CheckHeld(drag);
+                if (TakesTaps(drag)) AddControl(object);
+                break;
+            }
+            case Kind::Effect:
+                CheckEffect(dynamic_cast<ParticleSystem&>(*c));
+                break;
+            case Kind::Picture:
+                CheckPicture(dynamic_cast<const Image&>(*c));
+                break;
+            case Kind::Sound:
+                CheckSound(dynamic_cast<const AudioSource&>(*c));
+                break;
+            case Kind::LevelHand:
+                CheckHand(dynamic_cast<const LevelHud&>(*c).handTip, "the level's");
+                break;
+            case Kind::DesignHand:
+                CheckHand(dynamic_cast<const DesignPopup&>(*c).handTip, "the design popup's");
+                break;
+            case Kind::FoodHand:
+                CheckHand(dynamic_cast<const FoodPopUp&>(*c).handTip, "the cooking popup's");
+                break;
+            case Kind::BottleHand:
+                CheckHand(dynamic_cast<const MagicBottlePopupController&>(*c).handTip, "the magic bottle's");
+                break;
+            case Kind::Control:
+                if (TakesTaps(dynamic_cast<const Control&>(*c))) AddControl(object);
+                break;
+            case Kind::Other:
+                break;
         }
-        if (TakesTaps(*component) && std::ranges::find(controls_, object) == controls_.end())
-            controls_.push_back(object);
     }
     for (const auto& child : object->Children()) Visit(child);
+}
+
+void FrameRules::AddControl(Ref<SceneObject> object) {
+    if (std::ranges::find(controls_, object) == controls_.end()) controls_.push_back(object);
 }
 
 // A tool let go goes back where it rested, or is gone, within its back time.

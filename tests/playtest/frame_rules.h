@@ -8,12 +8,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <typeinfo>
 
 #include "engine/scene/ref.h"
 #include "engine/system/math.h"
 
 namespace pavolia {
 class AudioSource;
+class Component;
 class Drag;
 class Image;
 class ParticleSystem;
@@ -59,7 +61,11 @@ private:
         std::int64_t startFrame = 0;
     };
 
+    enum class Kind { Drag, Effect, Picture, Sound, LevelHand, DesignHand, FoodHand, BottleHand, Control, Other };
+
+    Kind KindOf(Component& component);
     void Visit(Ref<SceneObject> object);
+    void AddControl(Ref<SceneObject> object);
     void CheckTool(Drag& drag);
     void CheckEffect(ParticleSystem& system);
     void CheckPicture(const Image& image);
@@ -88,6 +94,7 @@ private:
     /// What may take a tap on this frame.
     std::vector<Ref<SceneObject>> controls_;
     std::set<std::string> failed_;
+    std::map<const std::type_info*, Kind> kinds_;
     std::function<void(const std::string&)> onFail_;
 };
 
