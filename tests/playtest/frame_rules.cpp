@@ -122,7 +122,7 @@ void FrameRules::Finish() {
 }
 
 FrameRules::Kind FrameRules::KindOf(Component& component) {
-    const auto [known, added] = kinds_.emplace(&typeid(component), Kind::Other);
+    const auto [known, added] = kinds_.try_emplace(&typeid(component), Kind::Other);
     if (!added) return known->second;
     Component* const c = &component;
     known->second = dynamic_cast<Drag*>(c)                         ? Kind::Drag
@@ -142,39 +142,39 @@ void FrameRules::Visit(Ref<SceneObject> object) {
     if (!object->IsActiveInHierarchy()) return;
     for (const auto& component : object->Components()) {
         if (!component) continue;
-        // One cast for each kind of component: a cast for each rule would take longer than the frame.
+        // The kind is found once for each type: a cast for each rule and frame would take longer than the frame.
         Component* const c = component.Get();
         switch (KindOf(*c)) {
             case Kind::Drag: {
-                auto& drag = dynamic_cast<Drag&>(*c);
+                auto& drag = static_cast<Drag&>(*c);
                 CheckTool(drag);
                 CheckHeld(drag);
                 if (TakesTaps(drag)) AddControl(object);
                 break;
             }
             case Kind::Effect:
-                CheckEffect(dynamic_cast<ParticleSystem&>(*c));
+                CheckEffect(static_cast<ParticleSystem&>(*c));
                 break;
             case Kind::Picture:
-                CheckPicture(dynamic_cast<const Image&>(*c));
+                CheckPicture(static_cast<const Image&>(*c));
                 break;
             case Kind::Sound:
-                CheckSound(dynamic_cast<const AudioSource&>(*c));
+                CheckSound(static_cast<const AudioSource&>(*c));
                 break;
             case Kind::LevelHand:
-                CheckHand(dynamic_cast<const LevelHud&>(*c).handTip, "the level's");
+                CheckHand(static_cast<const LevelHud&>(*c).handTip, "the level's");
                 break;
             case Kind::DesignHand:
-                CheckHand(dynamic_cast<const DesignPopup&>(*c).handTip, "the design popup's");
+                CheckHand(static_cast<const DesignPopup&>(*c).handTip, "the design popup's");
                 break;
             case Kind::FoodHand:
-                CheckHand(dynamic_cast<const FoodPopUp&>(*c).handTip, "the cooking popup's");
+                CheckHand(static_cast<const FoodPopUp&>(*c).handTip, "the cooking popup's");
                 break;
             case Kind::BottleHand:
-                CheckHand(dynamic_cast<const MagicBottlePopupController&>(*c).handTip, "the magic bottle's");
+                CheckHand(static_cast<const MagicBottlePopupController&>(*c).handTip, "the magic bottle's");
                 break;
             case Kind::Control:
-                if (TakesTaps(dynamic_cast<const Control&>(*c))) AddControl(object);
+                if (TakesTaps(static_cast<const Control&>(*c))) AddControl(object);
                 break;
             case Kind::Other:
                 break;

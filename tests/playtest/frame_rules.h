@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/scene/ref.h"
 #include "engine/system/math.h"
@@ -94,7 +95,8 @@ private:
     /// What may take a tap on this frame.
     std::vector<Ref<SceneObject>> controls_;
     std::set<std::string> failed_;
-    std::map<const std::type_info*, Kind> kinds_;
+    /// By the type of the component; a type may be known twice, if two libraries each hold its description.
+    std::unordered_map<const std::type_info*, Kind> kinds_;
     std::function<void(const std::string&)> onFail_;
 };
 
