@@ -49,6 +49,9 @@ int Run(int argc, char** argv) {
 
     // xdotool works the X display.
     if (options.window) setenv("SDL_VIDEODRIVER", "x11", 1);
+    // A loudspeaker that hears nothing, so that what the game sounds goes through the mixer as it would to one.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    options.engine.openSoundDevice = true;
     options.verbose = flags.verbose;
     options.engine.contentDirs = {Content::BakedDir()};
     options.engine.platform = flags.platform;

@@ -99,6 +99,8 @@ bool Playthrough::Play() {
         SaveShot("stuck");
         failed_ = true;
     }
+    rules_.Finish();
+    fmt::print("the frame rules took {:.0f} ms\n", rulesMs_);
     const std::set<std::string> missing = record_.Missing();
     for (const std::string& path : missing) fmt::print("missing resource: {}\n", path);
     if (options_.draw) fmt::print("whole run peak_mib={:.1f}\n", static_cast<double>(peakResidentKib_) / (1 << 10));
@@ -200,6 +202,7 @@ void Playthrough::Step(float seconds) {
         [&] { engine_->Step(seconds, [&] { drawMs = options_.draw || window_ ? MillisecondsOf(draw) : 0; }); });
     if (window_) window_->Show();
     figures.logicMs.push_back(frameMs - drawMs);
+    rulesMs_ += MillisecondsOf([this] { rules_.Check(); });
     if (options_.draw) {
         figures.frameMs.push_back(frameMs);
         figures.drawCallsMax = std::max(figures.drawCallsMax, Display::Stats().drawCalls);

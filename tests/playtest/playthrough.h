@@ -9,6 +9,7 @@
 #include "engine/system/log.h"
 #include "engine/system/window.h"
 #include "figures.h"
+#include "frame_rules.h"
 #include "mischief.h"
 #include "run_record.h"
 #include "script.h"
@@ -75,6 +76,8 @@ private:
     std::unique_ptr<Hands> hands_;
     Player player_;
     std::optional<Mischief> mischief_;
+    double rulesMs_ = 0;
+    FrameRules rules_{[this](const std::string& label) { SaveShot(label); }};
     Goal goal_;
     std::map<std::string, int> timesDone_;
     int visits_ = 0;

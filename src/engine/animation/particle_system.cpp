@@ -125,6 +125,7 @@ void ParticleSystem::LateTick() {
 void ParticleSystem::Start() {
     if (!IsEnabled() || !Object()->IsActiveInHierarchy() || (loop && emitting_)) return;
     emitting_ = played_ = true;
+    ++starts_;
     prewarmDue_ = prewarm && loop && particles_.empty();
     time_ = owed_ = 0;
 }

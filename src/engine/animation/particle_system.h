@@ -47,6 +47,8 @@ public:
     bool IsPlaying() const;
 
     bool IsEmitting() const { return emitting_; }
+    /// How many times it has begun to emit.
+    int Starts() const { return starts_; }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
     /// Where the live particles are drawn, in the world: all of them, or those past a share of their lifetime.
     std::vector<Vec2> ParticlePositions(float pastShareOfLife = 0) const;
@@ -124,6 +126,7 @@ private:
     bool emitting_ = false;
     bool played_ = false;
     bool prewarmDue_ = false;
+    int starts_ = 0;
 };
 
 }  // namespace pavolia

@@ -14,6 +14,8 @@ public:
     /// Warns when there is no device.
     void Open();
     void Start(std::shared_ptr<const std::string> file, std::shared_ptr<const Voice> voice);
+    /// What goes to the loudspeaker now; nothing where there is none.
+    std::vector<Mixer::Mixed> Mixing() const { return mixer_.Mixing(); }
 
 private:
     Mixer mixer_;

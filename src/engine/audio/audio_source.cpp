@@ -93,6 +93,14 @@ bool AudioSource::IsPlaying() const {
     return !std::ranges::all_of(playbacks_, &Playback::paused);
 }
 
+std::vector<AudioSource::Sounding> AudioSource::Soundings() const {
+    std::vector<Sounding> soundings;
+    for (const Playback& playback : playbacks_) {
+        if (playback.voice) soundings.push_back({playback.clip, playback.voice, playback.volumeScale, playback.paused});
+    }
+    return soundings;
+}
+
 void AudioSource::OnCreate() {
     Global<Roster<AudioSource>>().Add(this);
 }

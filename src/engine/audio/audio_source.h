@@ -43,6 +43,16 @@ public:
     /// Whether nothing is left to be heard, not even what is paused or waits its turn.
     bool HasEnded() const { return playbacks_.empty(); }
 
+    /// A clip that this source has given to be heard, and the share of `volume` that it is played at.
+    struct Sounding {
+        Shared<AudioClip> clip;
+        Shared<const Voice> voice;
+        float volumeScale = 1;
+        bool paused = false;
+    };
+    /// Those past their delay and their turn to speak.
+    std::vector<Sounding> Soundings() const;
+
     Shared<AudioClip> clip;
     float volume = 1;
     bool loop = false;

@@ -25,7 +25,7 @@ public:
     bool AddTo(std::span<Vec2> frames) {
         const bool stopped = voice_->stopped;
         const bool halting = stopped || voice_->paused;
-        const float targetGain = halting ? 0 : voice_->volume.load();
+        const float targetGain = GainOf(*voice_);
         const double step = static_cast<double>(stream_.SampleRate()) / kSampleRate;
         for (Vec2& frame : frames) {
             if (halting && gain_ == 0) return !stopped;
@@ -40,6 +40,8 @@ public:
         }
         return true;
     }
+
+    const std::shared_ptr<const Voice>& Voiced() const { return voice_; }
 
 private:
     std::optional<Vec2> NextFrame() {
@@ -75,9 +77,10 @@ Mixer::Mixer() = default;
 Mixer::~Mixer() = default;
 
 void Mixer::Start(std::shared_ptr<const std::string> file, std::shared_ptr<const Voice> voice) {
-    auto channel = std::make_unique<Channel>(std::move(file), std::move(voice));
+    auto channel = std::make_unique<Channel>(std::move(file), voice);
     const std::scoped_lock lock(startedMutex_);
     started_.push_back(std::move(channel));
+    taken_.push_back(std::move(voice));
 }
 
 void Mixer::Mix(std::span<Vec2> frames) {
@@ -87,8 +90,27 @@ void Mixer::Mix(std::span<Vec2> frames) {
         started_.clear();
     }
     std::ranges::fill(frames, Vec2{0});
-    std::erase_if(channels_, [frames](const auto& channel) { return !channel->AddTo(frames); });
+    std::vector<std::shared_ptr<const Voice>> ended;
+    std::erase_if(channels_, [&](const auto& channel) {
+        const bool over = !channel->AddTo(frames);
+        if (over) ended.push_back(channel->Voiced());
+        return over;
+    });
     Limit(frames);
+    if (ended.empty()) return;
+    const std::scoped_lock lock(startedMutex_);
+    std::erase_if(taken_, [&](const auto& voice) { return std::ranges::find(ended, voice) != ended.end(); });
+}
+
+std::vector<Mixer::Mixed> Mixer::Mixing() const {
+    std::vector<Mixed> mixing;
+    const std::scoped_lock lock(startedMutex_);
+    for (const auto& voice : taken_) mixing.push_back({voice, GainOf(*voice)});
+    return mixing;
+}
+
+float Mixer::GainOf(const Voice& voice) {
+    return voice.stopped || voice.paused ? 0 : voice.volume.load();
 }
 
 void Mixer::Limit(std::span<Vec2> frames) {

@@ -83,7 +83,8 @@ void Image::SetNativeSize() {
 }
 
 void Image::OnLoaded() {
-    if (!sprite || !IsUnsized()) return;
+    takesPictureSize_ = IsUnsized();
+    if (!sprite || !takesPictureSize_) return;
     if (!Object()->HasOwnPivot()) Object()->SetPivot(sprite->pivot);
     SetNativeSize();
 }

@@ -21,6 +21,8 @@ public:
     const Texture* MainTexture() const override;
     void FillMesh(Mesh& mesh) override;
     void SetNativeSize() override;
+    /// Whether it was loaded with neither a size nor anchors that stretch it, and so shows its picture's shape.
+    bool TakesPictureSize() const { return takesPictureSize_; }
 
     Shared<Sprite> sprite;
     ImageType type = ImageType::Simple;
@@ -33,6 +35,8 @@ protected:
 
 private:
     Rect PictureArea() const;
+
+    bool takesPictureSize_ = false;
 };
 
 class RawImage : public Graphic {

@@ -23,6 +23,8 @@ public:
     bool isDragging() const { return m_isDown && m_isDragging; }
     /// On its way back.
     bool isBacking() const { return m_isBacking; }
+    /// Whether it is out of its place: held, or let go and neither put down nor home yet.
+    bool IsLifted() const { return lifted_; }
     bool canDrag() const { return m_canDrag; }
     /// False also lets go of the target, which stays where it is until it is sent back.
     void SetCanDrag(bool can);

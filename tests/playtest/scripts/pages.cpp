@@ -1,10 +1,12 @@
 // The way from the home page to a level.
 #include "core/unlock_manager.h"
+#include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
 #include "engine/physics/collider_2d.h"
 #include "moves.h"
 #include "script.h"
 #include "ui/pages/map_page_view_controller.h"
+#include "ui/pages/map_ui_controller.h"
 #include "ui/widgets/bottom_text.h"
 
 namespace pavolia::playtest {
@@ -62,6 +64,13 @@ public:
             if (!goal.scenes.contains(fmt::format("Level{}", level))) continue;
             // A stray tap may have reset the progress.
             level = std::min(level, UnlockManager::instance().GetUnlockMapLevel());
+            // Some levels are played with the sound switched off, as a child would have it.
+            const Ref<Toggle> muting = SceneObject::FindComponent<MapUIController>()->btnSound;
+            if (muting->IsOn() != (level % 2 == 0)) {
+                player.Expect("the sound switch");
+                player.Tap(muting->Object());
+                return;
+            }
             player.Expect(fmt::format("level {} to open", level));
             const Vec2 node = Player::MiddleOf(map->roadLvs->Child(level - 1));
             if (Player::CanTouchWorld(node)) player.TapAt(node);
