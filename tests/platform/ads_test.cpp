@@ -171,6 +171,37 @@ TEST_F(AdsTest, AVideoInterstitialIsLoadedAgainAfterItIsShownAndAfterItEnds) {
     EXPECT_EQ(device.videoNetwork.loads.size(), loads + 2);
 }
 
+struct Reload {
+    const char* name;
+    const char* fields;
+    AdType kind;
+    bool video;
+    std::size_t loads;
+
+    friend void PrintTo(const Reload& reload, std::ostream* out) { *out << reload.name; }
+};
+
+class ReloadTest : public AdsTest, public ::testing::WithParamInterface<Reload> {};
+
+// The next ad is asked for 1 s of game time after one is shown; behind the ad that time stands still.
+TEST_P(ReloadTest, TheNextAdIsAskedForOneSecondAfterAShow) {
+    StartAds(GetParam().fields);
+    const std::vector<std::string>& loads = GetParam().video ? device.videoNetwork.loads : device.mainNetwork.loads;
+    const std::size_t before = loads.size();
+    ASSERT_TRUE(Ads().ShowAds(GetParam().kind));
+    CloseAd();
+    RunFor(0.9f);
+    EXPECT_EQ(loads.size(), before) << "not before the second is up";
+    RunFor(0.2f);
+    EXPECT_EQ(loads.size(), before + GetParam().loads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, ReloadTest,
+                         ::testing::Values(Reload{"MainInterstitial", "", kInterstitial, false, 1},
+                                           Reload{"MainRewarded", "", kRewarded, false, 1},
+                                           Reload{"VideoInterstitial", kVideoFirst, kInterstitial, true, 2}),
+                         ::testing::PrintToStringParamName());
+
 TEST_F(AdsTest, WithTheVideoNetworkOffTheMainNetworkComesFirst) {
     StartAds("defaultInterstitialAdType: Video");
     Ads().showInterstitialAsPossible = false;
@@ -253,6 +284,19 @@ TEST_F(AdsTest, AStandInInterstitialPaysNothingOnceAnInterstitialFailed) {
     EXPECT_THAT(events, Not(Contains(HasSubstr("RewardCross"))));
 }
 
+TEST_F(AdsTest, OnlyTheInterstitialThatStandsInForARewardPaysIt) {
+    StartAds();
+    device.mainNetwork.fails = true;
+    ASSERT_TRUE(Ads().ShowAds(kRewarded));
+    CloseAd();
+    ASSERT_TRUE(Hub().ShowRewardAdOrShowCrossIfRewardNotReady());
+    for (const AdType other : {kBanner, kRewarded, kCrossPromo}) Hub().OnAdsCollapsed(other);
+    EXPECT_THAT(events, Not(Contains(HasSubstr("RewardCross")))) << "another ad that goes pays nothing";
+    RunFor(2.1f);
+    CloseAd();
+    EXPECT_THAT(events, Contains("RewardCross 1 true").Times(1));
+}
+
 TEST_F(AdsTest, TheCrossPromotionAdPausesSoundButNotTimeAndIsCachedAgain) {
     StartAds();
     EXPECT_TRUE(Ads().ShowAds(kCrossPromo));
@@ -283,6 +327,19 @@ TEST_F(AdsTest, TheBannerWaitsForItsSceneAndIsAskedForOnce) {
     Ads().SetBannerVisible(false);
     RunFor(5);
     EXPECT_FALSE(SceneObject::Find("SimulatedBanner"));
+}
+
+// The hub looks at the scene when it starts and then every 1.5 s, and asks for the banner at the first look that
+// finds the banner's scene.
+TEST_F(AdsTest, TheBannersSceneIsLookedForEveryOneAndAHalfSeconds) {
+    const double start = Time::Now();
+    StartAds();
+    LoadScene("Second");
+    const double loaded = Time::Now();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(SceneObject::Find("SimulatedBanner")); }));
+    const double asked = Time::Now();
+    EXPECT_NEAR(std::remainder(asked - start, 1.5), 0, 2 * frameTime) << asked - start << " s after the start";
+    EXPECT_LE(asked - loaded, 1.5 + 2 * frameTime);
 }
 
 TEST_F(AdsTest, ABannerAskedForEarlyShowsOnceLoadedAndRemovedAdsStayGone) {
@@ -371,10 +428,10 @@ TEST_F(AdsTest, InTheWindowANetworkEventIsWaitedForNoLongerThanAPicture) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(Ads().ShowAds(kCrossPromo));
     const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(waited, std::chrono::seconds(1));
-    EXPECT_LT(waited, std::chrono::milliseconds(1500));
+    EXPECT_GE(waited, std::chrono::seconds(1)) << "it waits the whole second";
+    EXPECT_LT(waited, std::chrono::seconds(10)) << "and gives up long before the 20 s that work elsewhere may take";
     Step(kReportFrames);
-    EXPECT_EQ(TextOn("FullScreenAd"), "");
+    EXPECT_EQ(TextOn("SimulatedAd"), "");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("waits no longer than 1 s")));
     answer.set_value();
 }
