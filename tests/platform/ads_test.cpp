@@ -312,6 +312,28 @@ TEST_F(AdsTest, TheCrossPromotionAdPausesSoundButNotTimeAndIsCachedAgain) {
     EXPECT_THAT(device.crossPromoNetwork.loads, ElementsAre("Default", "Default")) << "at the start and on closing";
 }
 
+// So that the launch does not stutter, the networks start one by one: the main network 0.2 s after the manager's
+// first frame, the cross-promotion network 0.5 s later and the video network 2 s after that.
+TEST_F(AdsTest, TheNetworksStartOneByOneAtTheirTimes) {
+    Build(
+        "[{name: Ads, components: {AdsManager: {videoNetwork: true}}}, {name: App, components: {GlobalManager: {}}}]");
+    const double start = Time::Now();
+    std::optional<double> main, promo, video;
+    const auto note = [&](std::optional<double>& at, const std::vector<std::string>& loads) {
+        if (!at && !loads.empty()) at = Time::Now() - start;
+        return at.has_value();
+    };
+    ASSERT_TRUE(RunUntil([&] {
+        return note(main, device.mainNetwork.loads) & note(promo, device.crossPromoNetwork.loads) &
+               note(video, device.videoNetwork.loads);
+    }));
+    // An answer of a network takes a frame or two to come back.
+    const float late = (kReportFrames + 2) * frameTime;
+    EXPECT_THAT(*main, ::testing::AllOf(::testing::Ge(0.2), ::testing::Le(0.2 + late)));
+    EXPECT_THAT(*promo, ::testing::AllOf(::testing::Ge(0.7), ::testing::Le(0.7 + late)));
+    EXPECT_THAT(*video, ::testing::AllOf(::testing::Ge(2.7), ::testing::Le(2.7 + late)));
+}
+
 TEST_F(AdsTest, TheBannerWaitsForItsSceneAndIsAskedForOnce) {
     StartAds();
     EXPECT_FALSE(SceneObject::Find("SimulatedBanner"));
