@@ -376,6 +376,15 @@ TEST_F(AdsTest, ABannerAskedForEarlyShowsOnceLoadedAndRemovedAdsStayGone) {
     EXPECT_FALSE(Ads().ShowAds(kRewarded));
 }
 
+TEST_F(AdsTest, TakingDownOneKindLeavesTheOthers) {
+    StartAds();
+    for (const AdType kind : {kBanner, kBanner, kCrossPromo}) Ads().RemoveAd(kind);
+    EXPECT_FALSE(SceneObject::Find("SimulatedBanner"));
+    EXPECT_TRUE(Ads().ShowAds(kRewarded)) << "the rewarded ad stays";
+    CloseAd();
+    EXPECT_TRUE(Ads().ShowAds(kInterstitial)) << "the interstitial stays";
+}
+
 TEST_F(AdsTest, OverlappingLayersShowTheOneAdAndBothGo) {
     StartAds("studio: Gantrel");
     ASSERT_TRUE(Ads().ShowInterstitialWithLoading());
