@@ -3,6 +3,7 @@
 #include <optional>
 #include <tuple>
 
+#include "engine/audio/mixer.h"
 #include "engine/system/clock.h"
 #include "support/engine_test.h"
 
@@ -81,6 +82,51 @@ TEST_F(AudioManagerTest, AVoiceCallsBackWhenItHasBeenHeardToItsEnd) {
         EXPECT_NEAR(*calledBack, (waitsBehind ? length : kDelay) + kPraise, 2 * frameTime) << before;
         audio->StopAll(false);
     }
+}
+
+// Heard on what the mixer puts out: an effect, a handle sound and the music each at its volume times the master's,
+// and nothing while the sound is switched off, not even the voice that still calls back.
+TEST_F(AudioManagerTest, EachSoundIsHeardAtItsVolumeTimesTheMastersAndNothingWithTheSoundOff) {
+    const auto clip = Resources::Load<AudioClip>(kPath);
+    const float length = clip->Length();
+    Mixer alone;
+    alone.Start(clip->File(), std::make_shared<Voice>());
+    std::vector<Vec2> frames(static_cast<std::size_t>(length * Mixer::kSampleRate));
+    alone.Mix(frames);
+    float full = 0;
+    for (const Vec2 frame : frames) full = std::max({full, std::abs(frame.x), std::abs(frame.y)});
+    ASSERT_GT(full, 0.05f);
+    ASSERT_LT(full, 0.9f) << "the limiter would stand in the way";
+    const auto heard = [&] {
+        Step();
+        LoudestHeard(0.02f);  // the 10 ms a change of level takes
+        return LoudestHeard(length) / full;
+    };
+
+    Listen();
+    AudioListener::SetVolume(1);
+    audio->PlaySoundEffect(clip, 0.5f);
+    EXPECT_NEAR(LoudestHeard(length) / full, 0.5f, 0.03f) << "an effect";
+    audio->StopAll(false);
+
+    const std::string handle = audio->PlayMusic(clip, 0.4f, true);
+    EXPECT_NEAR(heard(), 0.4f, 0.03f) << "a handle sound";
+    AudioListener::SetVolume(0.5f);
+    EXPECT_NEAR(heard(), 0.4f * 0.5f, 0.03f) << "a handle sound under the master";
+    audio->StopMusicByGUID(handle);
+
+    audio->GetComponent<AudioSource>()->volume = 0.6f;
+    audio->PlayBgMusic(clip);
+    EXPECT_NEAR(heard(), 0.6f * 0.5f, 0.03f) << "the music";
+    EXPECT_NEAR(heard(), 0.6f * 0.5f, 0.03f) << "the music goes round again";
+    AudioListener::SetVolume(0);
+    EXPECT_EQ(heard(), 0) << "the music with the sound off";
+    audio->StopAll(true);
+
+    int calls = 0;
+    audio->PlaySoundEffectWithCallBack(clip, 1, 0, audio, [&] { ++calls; });
+    EXPECT_EQ(LoudestHeard(length), 0) << "a voice with the sound off";
+    EXPECT_TRUE(RunUntil([&] { return calls == 1; }));
 }
 
 TEST_F(AudioManagerTest, StoppingAnEffectPrefersItsExactNameAndSparesLoops) {

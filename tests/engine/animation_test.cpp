@@ -332,6 +332,33 @@ TEST_F(AnimationTest, ALowerParticleLimitThinsTheFlowAndStoppingLetsItDieOut) {
     EXPECT_FALSE(fire->IsPlaying());
 }
 
+TEST_F(AnimationTest, PlayedAgainOrSwitchedOnAgainAnEffectStartsAfresh) {
+    const auto puff = BuildEmitter("playOnActivate: false, duration: 1, rate: 0, bursts: {0: 3}, lifetime: [0.2, 0.2]");
+    for (int play = 1; play <= 2; ++play) {
+        puff->Play();
+        Step();
+        EXPECT_EQ(puff->ParticleCount(), 3) << "play " << play;
+        RunFor(0.5f);
+        puff->Stop();
+        RunFor(0.5f);
+        EXPECT_FALSE(puff->IsPlaying()) << "play " << play;
+    }
+    puff->Play();
+    RunFor(0.9f);
+    EXPECT_TRUE(puff->IsEmitting()) << "for the whole of its 1 s";
+    RunFor(0.2f);
+    EXPECT_FALSE(puff->IsEmitting());
+
+    const auto fire = BuildEmitter("loop: true, rate: 40, lifetime: [2, 2]");
+    RunFor(0.5f);
+    ASSERT_GT(fire->ParticleCount(), 10);
+    fire->Object()->SetActive(false);
+    EXPECT_FALSE(fire->IsPlaying()) << "switched off, nothing of it is left";
+    fire->Object()->SetActive(true);
+    Step();
+    EXPECT_LE(fire->ParticleCount(), 1) << "switched on again, it starts afresh";
+}
+
 TEST_F(AnimationTest, BurstsComeWhereTheObjectIsPutAfterPlayAndTheLastEndsIt) {
     Build("[{name: Eye, position: [0, 0, -10], components: {Camera: {}}}]");
     const auto parent = BuildEmitter("playOnActivate: false, destroyWhenDone: true, duration: 0.1");

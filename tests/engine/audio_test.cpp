@@ -111,6 +111,41 @@ TEST_F(AudioTest, TheMixerSoundsAClipForItsLengthAndObeysItsVoice) {
     }
 }
 
+// What the loudspeaker gets: each playback at the source's volume times its own scale times the master's, and a
+// change of either heard while the sound goes on. A sound round is one length of the clip.
+TEST_F(AudioTest, ASoundIsHeardAtItsVolumeTimesTheMastersAsTheyChange) {
+    ASSERT_TRUE(baked);
+    Start(*baked);
+    const float full = Peak(baked->Length());
+    ASSERT_GT(full, 0.05f);
+    ASSERT_LT(full, 0.9f) << "the limiter would stand in the way";
+    const auto heard = [&] {
+        Step();
+        LoudestHeard(0.02f);  // the 10 ms a change of level takes
+        return LoudestHeard(baked->Length()) / full;
+    };
+
+    Listen();
+    source->clip = baked;
+    source->loop = true;
+    source->volume = 0.5f;
+    AudioListener::SetVolume(0.6f);
+    source->Play();
+    EXPECT_NEAR(heard(), 0.5f * 0.6f, 0.03f);
+    source->volume = 1;
+    EXPECT_NEAR(heard(), 0.6f, 0.03f) << "a new volume is heard while it plays";
+    AudioListener::SetVolume(0);
+    EXPECT_EQ(heard(), 0) << "the master switched off silences what plays";
+    AudioListener::SetVolume(1);
+    EXPECT_NEAR(heard(), 1, 0.03f);
+    source->Stop();
+    EXPECT_EQ(heard(), 0) << "stopped";
+
+    source->volume = 0.8f;
+    source->PlayOneShot(baked, 0.5f);
+    EXPECT_NEAR(LoudestHeard(baked->Length()) / full, 0.8f * 0.5f, 0.03f) << "a one-shot at its own scale";
+}
+
 TEST_F(AudioTest, ManyVoicesAtOnceDoNotClip) {
     ASSERT_TRUE(baked);
     for (int i = 0; i < 20; ++i) Start(*baked);

@@ -453,6 +453,17 @@ TEST_F(GraphicsTest, BlendFactorsPaintAddEraseAndReplace) {
     }
 }
 
+// A photo of the screen is opaque, as the screen is, whatever the camera's clear colour and the pictures leave in it.
+TEST_F(GraphicsTest, APhotoOfTheScreenAndEachPointOfItAreOpaque) {
+    camera->backgroundColor = kBlue.WithAlpha(0);
+    AddSprite("sprite: Test/white, color: '#ff000080'");
+    const Bitmap screen = Display::ReadScreen();
+    for (const auto& [x, y] : {std::pair{0, 0}, {screen.Width() / 2, screen.Height() / 2}}) {
+        EXPECT_EQ(screen.GetPixel(x, y).a, 1) << x << ", " << y;
+        EXPECT_EQ(Display::ReadPoint(Vec2(x, y) + 0.5f).a, 1) << x << ", " << y;
+    }
+}
+
 TEST_F(GraphicsTest, APatchShowsOnATextureThatWasAlreadyDrawn) {
     const auto texture = AddSprite("sprite: Test/flag")->sprite->texture;
     camera->backgroundColor = kWhite;

@@ -95,6 +95,19 @@ TEST_F(TweenTest, SequencesChainAndLoop) {
     }
 }
 
+// A yoyo goes there in one round and the same way back in the next, through every point of both, and ends where the
+// last round ends.
+TEST_F(TweenTest, AYoyoComesBackTheWayItWent) {
+    tween::MoveX(object, 10, 1).With(Ease::Linear).Loops(3, Loop::Yoyo).OnComplete(object, count);
+    for (int tenth = 1; tenth <= 30; ++tenth) {
+        Step(6);
+        const float round = tenth / 10.0f;
+        const float there = round <= 1 ? round : round <= 2 ? 2 - round : round - 2;
+        EXPECT_NEAR(X(), 10 * there, 0.05f) << round << " s in";
+    }
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(TweenTest, AJumpPeaksAtItsHeightAndAnIntervalHoldsASequence) {
     tween::Jump(object, {4, 0, 0}, 2, 1, 1);
     RunFor(0.5f);

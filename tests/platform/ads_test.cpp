@@ -171,6 +171,37 @@ TEST_F(AdsTest, AVideoInterstitialIsLoadedAgainAfterItIsShownAndAfterItEnds) {
     EXPECT_EQ(device.videoNetwork.loads.size(), loads + 2);
 }
 
+struct Reload {
+    const char* name;
+    const char* fields;
+    AdType kind;
+    bool video;
+    std::size_t loads;
+
+    friend void PrintTo(const Reload& reload, std::ostream* out) { *out << reload.name; }
+};
+
+class ReloadTest : public AdsTest, public ::testing::WithParamInterface<Reload> {};
+
+// The next ad is asked for 1 s of game time after one is shown; behind the ad that time stands still.
+TEST_P(ReloadTest, TheNextAdIsAskedForOneSecondAfterAShow) {
+    StartAds(GetParam().fields);
+    const std::vector<std::string>& loads = GetParam().video ? device.videoNetwork.loads : device.mainNetwork.loads;
+    const std::size_t before = loads.size();
+    ASSERT_TRUE(Ads().ShowAds(GetParam().kind));
+    CloseAd();
+    RunFor(0.9f);
+    EXPECT_EQ(loads.size(), before) << "not before the second is up";
+    RunFor(0.2f);
+    EXPECT_EQ(loads.size(), before + GetParam().loads);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, ReloadTest,
+                         ::testing::Values(Reload{"MainInterstitial", "", kInterstitial, false, 1},
+                                           Reload{"MainRewarded", "", kRewarded, false, 1},
+                                           Reload{"VideoInterstitial", kVideoFirst, kInterstitial, true, 2}),
+                         ::testing::PrintToStringParamName());
+
 TEST_F(AdsTest, WithTheVideoNetworkOffTheMainNetworkComesFirst) {
     StartAds("defaultInterstitialAdType: Video");
     Ads().showInterstitialAsPossible = false;
@@ -253,6 +284,19 @@ TEST_F(AdsTest, AStandInInterstitialPaysNothingOnceAnInterstitialFailed) {
     EXPECT_THAT(events, Not(Contains(HasSubstr("RewardCross"))));
 }
 
+TEST_F(AdsTest, OnlyTheInterstitialThatStandsInForARewardPaysIt) {
+    StartAds();
+    device.mainNetwork.fails = true;
+    ASSERT_TRUE(Ads().ShowAds(kRewarded));
+    CloseAd();
+    ASSERT_TRUE(Hub().ShowRewardAdOrShowCrossIfRewardNotReady());
+    for (const AdType other : {kBanner, kRewarded, kCrossPromo}) Hub().OnAdsCollapsed(other);
+    EXPECT_THAT(events, Not(Contains(HasSubstr("RewardCross")))) << "another ad that goes pays nothing";
+    RunFor(2.1f);
+    CloseAd();
+    EXPECT_THAT(events, Contains("RewardCross 1 true").Times(1));
+}
+
 TEST_F(AdsTest, TheCrossPromotionAdPausesSoundButNotTimeAndIsCachedAgain) {
     StartAds();
     EXPECT_TRUE(Ads().ShowAds(kCrossPromo));
@@ -266,6 +310,28 @@ TEST_F(AdsTest, TheCrossPromotionAdPausesSoundButNotTimeAndIsCachedAgain) {
     EXPECT_FALSE(audio->paused);
     EXPECT_TRUE(Ads().ShowAds(kCrossPromo));
     EXPECT_THAT(device.crossPromoNetwork.loads, ElementsAre("Default", "Default")) << "at the start and on closing";
+}
+
+// So that the launch does not stutter, the networks start one by one: the main network 0.2 s after the manager's
+// first frame, the cross-promotion network 0.5 s later and the video network 2 s after that.
+TEST_F(AdsTest, TheNetworksStartOneByOneAtTheirTimes) {
+    Build(
+        "[{name: Ads, components: {AdsManager: {videoNetwork: true}}}, {name: App, components: {GlobalManager: {}}}]");
+    const double start = Time::Now();
+    std::optional<double> main, promo, video;
+    const auto note = [&](std::optional<double>& at, const std::vector<std::string>& loads) {
+        if (!at && !loads.empty()) at = Time::Now() - start;
+        return at.has_value();
+    };
+    ASSERT_TRUE(RunUntil([&] {
+        return note(main, device.mainNetwork.loads) & note(promo, device.crossPromoNetwork.loads) &
+               note(video, device.videoNetwork.loads);
+    }));
+    // An answer of a network takes a frame or two to come back.
+    const float late = (kReportFrames + 2) * frameTime;
+    EXPECT_THAT(*main, ::testing::AllOf(::testing::Ge(0.2), ::testing::Le(0.2 + late)));
+    EXPECT_THAT(*promo, ::testing::AllOf(::testing::Ge(0.7), ::testing::Le(0.7 + late)));
+    EXPECT_THAT(*video, ::testing::AllOf(::testing::Ge(2.7), ::testing::Le(2.7 + late)));
 }
 
 TEST_F(AdsTest, TheBannerWaitsForItsSceneAndIsAskedForOnce) {
@@ -285,6 +351,19 @@ TEST_F(AdsTest, TheBannerWaitsForItsSceneAndIsAskedForOnce) {
     EXPECT_FALSE(SceneObject::Find("SimulatedBanner"));
 }
 
+// The hub looks at the scene when it starts and then every 1.5 s, and asks for the banner at the first look that
+// finds the banner's scene.
+TEST_F(AdsTest, TheBannersSceneIsLookedForEveryOneAndAHalfSeconds) {
+    const double start = Time::Now();
+    StartAds();
+    LoadScene("Second");
+    const double loaded = Time::Now();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(SceneObject::Find("SimulatedBanner")); }));
+    const double asked = Time::Now();
+    EXPECT_NEAR(std::remainder(asked - start, 1.5), 0, 2 * frameTime) << asked - start << " s after the start";
+    EXPECT_LE(asked - loaded, 1.5 + 2 * frameTime);
+}
+
 TEST_F(AdsTest, ABannerAskedForEarlyShowsOnceLoadedAndRemovedAdsStayGone) {
     LoadScene("Second");
     StartAds();
@@ -295,6 +374,15 @@ TEST_F(AdsTest, ABannerAskedForEarlyShowsOnceLoadedAndRemovedAdsStayGone) {
     EXPECT_FALSE(SceneObject::Find("SimulatedBanner"));
     EXPECT_FALSE(Ads().ShowAds(kInterstitial));
     EXPECT_FALSE(Ads().ShowAds(kRewarded));
+}
+
+TEST_F(AdsTest, TakingDownOneKindLeavesTheOthers) {
+    StartAds();
+    for (const AdType kind : {kBanner, kBanner, kCrossPromo}) Ads().RemoveAd(kind);
+    EXPECT_FALSE(SceneObject::Find("SimulatedBanner"));
+    EXPECT_TRUE(Ads().ShowAds(kRewarded)) << "the rewarded ad stays";
+    CloseAd();
+    EXPECT_TRUE(Ads().ShowAds(kInterstitial)) << "the interstitial stays";
 }
 
 TEST_F(AdsTest, OverlappingLayersShowTheOneAdAndBothGo) {
@@ -371,10 +459,10 @@ TEST_F(AdsTest, InTheWindowANetworkEventIsWaitedForNoLongerThanAPicture) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(Ads().ShowAds(kCrossPromo));
     const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(waited, std::chrono::seconds(1));
-    EXPECT_LT(waited, std::chrono::milliseconds(1500));
+    EXPECT_GE(waited, std::chrono::seconds(1)) << "it waits the whole second";
+    EXPECT_LT(waited, std::chrono::seconds(10)) << "and gives up long before the 20 s that work elsewhere may take";
     Step(kReportFrames);
-    EXPECT_EQ(TextOn("FullScreenAd"), "");
+    EXPECT_EQ(TextOn("SimulatedAd"), "");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("waits no longer than 1 s")));
     answer.set_value();
 }

@@ -4,11 +4,13 @@
 #include <fstream>
 
 #include "engine/assets/content.h"
+#include "engine/audio/audio_device.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "engine/system/global.h"
 
 namespace pavolia {
 namespace fs = std::filesystem;
@@ -70,6 +72,18 @@ void EngineTest::SkipStoryOf(const std::string& level, float storySeconds, float
     RunFor(storySeconds);
     Tap("SkipBtn");
     RunFor(thenSeconds);
+}
+
+void EngineTest::Listen() {
+    Global<AudioDevice>().OpenToPull();
+}
+
+float EngineTest::LoudestHeard(float seconds) {
+    std::vector<Vec2> frames(static_cast<std::size_t>(seconds * Mixer::kSampleRate));
+    Global<AudioDevice>().Pull(frames);
+    float loudest = 0;
+    for (const Vec2 frame : frames) loudest = std::max({loudest, std::abs(frame.x), std::abs(frame.y)});
+    return loudest;
 }
 
 void EngineTest::Step(int frames) {

@@ -59,6 +59,11 @@ protected:
     static Vec2 ScreenPoint(const std::string& objectName);
     static Vec2 ScreenPoint(Vec2 worldPoint);
 
+    /// From now on the mixer's output is kept for `LoudestHeard`, in place of a loudspeaker.
+    static void Listen();
+    /// The loudest sample, of either side, of what the mixer puts out over the next `seconds`.
+    static float LoudestHeard(float seconds);
+
     std::vector<std::string> TakeErrors();
     /// Whether any line so far, of any level, contains `text`.
     bool Logged(const std::string& text) const;

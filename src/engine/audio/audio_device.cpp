@@ -40,8 +40,20 @@ void AudioDevice::Open() {
     SDL_PauseAudioDevice(id_, 0);
 }
 
+void AudioDevice::OpenToPull() {
+    pulled_ = true;
+}
+
+void AudioDevice::Pull(std::span<Vec2> frames) {
+    if (pulled_) {
+        mixer_.Mix(frames);
+    } else {
+        std::ranges::fill(frames, Vec2{0});
+    }
+}
+
 void AudioDevice::Start(std::shared_ptr<const std::string> file, std::shared_ptr<const Voice> voice) {
-    if (id_ != 0) mixer_.Start(std::move(file), std::move(voice));
+    if (id_ != 0 || pulled_) mixer_.Start(std::move(file), std::move(voice));
 }
 
 }  // namespace pavolia
