@@ -1,7 +1,10 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/slot.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/scene/scenes.h"
+#include "levels/clean_up/cleanup_game_view_controller.h"
 #include "support/stage_test.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/ui_drag.h"
@@ -235,6 +238,40 @@ TEST_F(FragranceTest, TheBlowerMakesWayForTheFragranceWhichIsDoneWhenItsChoicesC
     EXPECT_FALSE(fragrance->Complete());
     Tap(ScreenPoint(Vec2(Find("SecondBar")->FindChild("CloseBtn")->Position())));
     EXPECT_TRUE(RunUntil([fragrance] { return fragrance->Complete(); }, 5));
+}
+
+// The last fragrance picked is the one that stands on the table and on the tool's icon, and it stays there as the child
+// goes on to another tool.
+TEST_F(FragranceTest, TheFragranceLastChosenStandsOnTheTableAndStays) {
+    BlowTheDustAway();
+    RunFor(2);
+    Carry("Fragrance", ScreenPoint("FragranceSpot"));
+    Release();
+    RunFor(3);
+    ASSERT_TRUE(Find("SecondBar")->IsActive());
+    Tap("Lemon");
+    RunFor(1);
+    Tap("Rose");
+    RunFor(1);
+    Tap(ScreenPoint(Vec2(Find("SecondBar")->FindChild("CloseBtn")->Position())));
+    ASSERT_EQ(Scenes::ActiveName(), "Level3");
+    ASSERT_TRUE(RunUntil([] { return Get<UIToolCompleteCheck>("Fragrance")->Complete(); }, 5));
+    const auto view = Get<CleanupGameViewController>("GameView");
+    const Ref<SceneObject> tool = view->fragranceTool;
+    const auto onTable = view->fragranceTarget->GetComponent<SpriteRenderer>();
+    const auto check = [onTable, tool] {
+        EXPECT_TRUE(onTable->IsEnabled());
+        ASSERT_TRUE(onTable->sprite);
+        EXPECT_EQ(onTable->sprite->name, "fragrance_rose");
+        EXPECT_EQ(tool->Child(0)->GetComponent<Image>()->sprite->name, "fragrance_rose");
+        EXPECT_FALSE(onTable->Object()->Child(0)->GetComponent<SpriteRenderer>()->IsEnabled())
+            << "nothing left in flight";
+    };
+    check();
+    Carry("Towel", ScreenPoint("PinkStain"));
+    Release();
+    RunFor(5);
+    check();
 }
 
 class BroomTest : public FragranceTest {};
