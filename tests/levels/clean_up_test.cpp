@@ -1,10 +1,12 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/slot.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/scenes.h"
 #include "levels/clean_up/cleanup_game_view_controller.h"
+#include "support/sequence_recorder.h"
 #include "support/stage_test.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/ui_drag.h"
@@ -238,6 +240,29 @@ TEST_F(FragranceTest, TheBlowerMakesWayForTheFragranceWhichIsDoneWhenItsChoicesC
     EXPECT_FALSE(fragrance->Complete());
     Tap(ScreenPoint(Vec2(Find("SecondBar")->FindChild("CloseBtn")->Position())));
     EXPECT_TRUE(RunUntil([fragrance] { return fragrance->Complete(); }, 5));
+}
+
+// At the first touch on its spot the fragrance hops there for 0.5 s; then it is put down with a chime and a sparkle,
+// and the voice that asks for a choice comes 0.3 s later, or as soon as the voice before it ends.
+TEST_F(FragranceTest, TheFragranceHopsOntoItsSpotAndIsPutDownToItsSounds) {
+    BlowTheDustAway();
+    RunFor(2);
+    SequenceRecorder record{afterEachFrame};
+    record.Watch(Find("FragranceSpot"));
+    Carry("Fragrance", ScreenPoint("FragranceSpot"));
+    Release();
+    RunFor(3);
+    const double hop = record.First(Cue::Move, "FragranceSpot");
+    // One voice waits for another to end: the tool's own hint, spoken as it was taken up, may still be going.
+    const std::string hint = "Sounds/LV3/hint_fragrance";
+    const double hintEnd = record.First(Cue::Sound, hint) + Resources::Load<AudioClip>(hint)->Length() - hop;
+    ExpectSequence(record,
+                   {{0, Cue::Move, "FragranceSpot"},
+                    {0.5, Cue::Stop, "FragranceSpot"},
+                    {0.5, Cue::Sound, "Sounds/LV3/place"},
+                    {0.5, Cue::Sound, "UI/shiny"},
+                    {std::max(0.8, hintEnd), Cue::Sound, "Vo/20"}},
+                   {hop, -0.1, 2.5}, frameTime + 1e-3);
 }
 
 // The last fragrance picked is the one that stands on the table and on the tool's icon, and it stays there as the child

@@ -1,4 +1,5 @@
 #include "engine/canvas/button.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "levels/cure/cure_game_view_controller.h"
 #include "support/engine_test.h"
 #include "tools/drag/ui_drag.h"
@@ -62,6 +63,27 @@ TEST_F(CureTest, AToolFinishedJustBeforeTheBarsSwapIsStillStamped) {
     EXPECT_FALSE(Get<Toggle>("Patch2")->IsOn());
     EXPECT_TRUE(RunUntil([&] { return needle->GetComponent<UIToolCompleteCheck>()->Complete(); }));
     EXPECT_TRUE(BlockLayer::blocks().empty());
+}
+
+// The patch last chosen covers the wound once the needle has stitched it, and stays there as the level goes on.
+TEST_F(CureTest, ThePatchLastChosenStaysOnTheMendedWound) {
+    PickUp("Needle");
+    for (int rub = 0; rub < 30; ++rub) MoveTo(ScreenPoint("Wound") + Vec2(45 + rub % 2 * 4, 45));
+    Release();
+    ASSERT_TRUE(RunUntil([] { return Find("SecondBar")->IsActive(); }, 3));
+    RunFor(3);
+    Tap("Patch3");
+    Tap("Patch2");
+    Tap(ScreenPoint(Vec2(Find("SecondBar")->FindChild("CloseBtn")->Position())));
+    ASSERT_TRUE(RunUntil([] { return Get<UIToolCompleteCheck>("Needle")->Complete(); }, 15));
+    const auto patch = Get<SpriteRenderer>("Patch");
+    for (const float later : {0.0f, 10.0f}) {
+        RunFor(later);
+        SCOPED_TRACE(later);
+        ASSERT_TRUE(patch->sprite);
+        EXPECT_EQ(patch->sprite->name, "patch_2");
+        EXPECT_TRUE(patch->IsEnabled() && patch->Object()->IsActiveInHierarchy());
+    }
 }
 
 TEST_F(CureTest, ASceneCanShowTheHand) {
