@@ -110,8 +110,9 @@ class CureScreenTest : public EngineTest, public ::testing::WithParamInterface<S
 protected:
     /// Where the screen shows that rectangle of the object's own space.
     static Rect OnScreen(Ref<SceneObject> object, Rect area) {
-        return Rect::Between(ScreenPoint(Vec2(object->ToWorld(Vec3(area.Min(), 0)))),
-                             ScreenPoint(Vec2(object->ToWorld(Vec3(area.Max(), 0)))));
+        const Vec2 a = ScreenPoint(Vec2(object->ToWorld(Vec3(area.Min(), 0))));
+        const Vec2 b = ScreenPoint(Vec2(object->ToWorld(Vec3(area.Max(), 0))));
+        return Rect::Between(glm::min(a, b), glm::max(a, b));
     }
     static Rect OnScreen(Ref<SceneObject> object) { return OnScreen(object, object->LocalRect()); }
 };
@@ -136,6 +137,18 @@ TEST_P(CureScreenTest, TheIceBagsColoursLeaveTheFirstAidBoxAndTheTopButtonsInSig
     const Rect box = OnScreen(Find("Walls"), Rect::Between({-3.56f, -4.86f}, {-2.36f, -3.835f}));
     EXPECT_FALSE(OnScreen(close).Overlaps(box));
     for (const char* above : {"HomeButton", "MapButton"}) EXPECT_FALSE(OnScreen(bar).Overlaps(OnScreen(Find(above))));
+
+    // Each colour, and the button that closes the bar, can be tapped without touching another; the colours stand edge
+    // to edge, so half a pixel is let pass.
+    const auto inside = [](Rect seen) { return Rect{seen.x + 0.5f, seen.y + 0.5f, seen.width - 1, seen.height - 1}; };
+    std::vector<Ref<SceneObject>> taps = Find("IceBags")->Children();
+    taps.push_back(close);
+    for (std::size_t one = 0; one < taps.size(); ++one) {
+        for (std::size_t other = one + 1; other < taps.size(); ++other) {
+            EXPECT_FALSE(inside(OnScreen(taps[one])).Overlaps(OnScreen(taps[other])))
+                << taps[one]->name << " over " << taps[other]->name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Level5, CureScreenTest, ::testing::Values(Screen{{768, 1024}}, Screen{{720, 1560}}));

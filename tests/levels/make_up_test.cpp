@@ -1,10 +1,12 @@
 #include "engine/animation/animator.h"
+#include "engine/animation/slot.h"
 #include "engine/system/application.h"
 #include "levels/hand_trail.h"
 #include "levels/make_up/magic_bottle.h"
 #include "levels/make_up/magic_bottle_popup_controller.h"
 #include "levels/make_up/makeup_game_view_controller.h"
 #include "levels/make_up/sirelle_body.h"
+#include "levels/make_up/tweezer_and_ointment.h"
 #include "levels/make_up_stage.h"
 #include "levels/scaffold/level_hud.h"
 #include "support/engine_test.h"
@@ -350,6 +352,24 @@ TEST_F(MakeUpTest, TheSprayTakenWhereTheHandGoesMistsTheCheek) {
     Slide(ScreenPoint(Vec2(end)), 0.3f);
     RunFor(1);
     EXPECT_GT(*misted, 0);
+    Release();
+}
+
+// The cream chosen is the one the tube shows from then on, in the bar and in use on Zuli.
+TEST_F(MakeUpTest, TheTubeShowsTheCreamChosen) {
+    StartAndSkipStory();
+    Get<UIToolCompleteCheck>("OintmentTool")->touchEnable = true;
+    Tap("OintmentTool");
+    RunFor(4);
+    Tap("BlueCream");
+    RunFor(3);
+    const auto tube = Get<OintmentDisplay>("OintmentTool")->displaySlot;
+    ASSERT_TRUE(tube->Display());
+    EXPECT_EQ(tube->Display()->name, "ointment_blue");
+    Press(ScreenPoint("OintmentTool"));
+    Slide(ScreenPoint(Vec2(Find("Zuli")->Position())), 0.5f);
+    ASSERT_TRUE(tube->Display());
+    EXPECT_EQ(tube->Display()->name, "ointment_blue") << "in use";
     Release();
 }
 
