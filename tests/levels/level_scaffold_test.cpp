@@ -528,6 +528,31 @@ INSTANTIATE_TEST_SUITE_P(Levels, HudInPlaceTest,
                                          HudScreen{"Level1", {720, 1560}}, HudScreen{"Level3", {720, 1560}},
                                          HudScreen{"Level4", {720, 1560}}, HudScreen{"Level5", {720, 1560}}));
 
+class SkipButtonTest : public HudInPlaceTest {};
+
+// Through each story the skip button is up and wholly on the screen, where a tap on it skips.
+TEST_P(SkipButtonTest, TheSkipButtonIsInSightThroughTheStory) {
+    options.screenSize = GetParam().size;
+    Restart();
+    LoadScene(GetParam().level);
+    // The finish level's own button pops in after 1.5 s.
+    RunFor(2);
+    const Ref<SceneObject> skip = Find("SkipBtn");
+    ASSERT_TRUE(skip->IsActiveInHierarchy());
+    const Rect seen = OnScreen(skip);
+    EXPECT_TRUE(Rect::Between(Vec2(0), Screen::Size()).Contains(seen.Min()) &&
+                Rect::Between(Vec2(0), Screen::Size()).Contains(seen.Max() - Vec2(1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SkipButtonTest, testing::ValuesIn([] {
+                             std::vector<HudScreen> all;
+                             for (const Vec2 size : {Vec2(768, 1024), Vec2(720, 1560)}) {
+                                 for (int level = 1; level <= 6; ++level)
+                                     all.push_back({fmt::format("Level{}", level), size});
+                             }
+                             return all;
+                         }()));
+
 struct Celebration {
     std::string level;
     /// From the sound of the level done: until the way to the map begins, and then until it is seen.
