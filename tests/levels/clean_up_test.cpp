@@ -278,7 +278,18 @@ TEST_F(FragranceTest, TheFragranceLastChosenStandsOnTheTableAndStays) {
     RunFor(1);
     Tap("Rose");
     RunFor(1);
-    Tap(ScreenPoint(Vec2(Find("SecondBar")->FindChild("CloseBtn")->Position())));
+    // The button that closes the bar takes a tap beside the choices, not over one.
+    const Ref<SceneObject> close = Find("SecondBar")->FindChild("CloseBtn");
+    const auto onScreen = [](Ref<SceneObject> object) {
+        const Rect area = object->LocalRect();
+        const Vec2 a = ScreenPoint(Vec2(object->ToWorld(Vec3(area.Min(), 0))));
+        const Vec2 b = ScreenPoint(Vec2(object->ToWorld(Vec3(area.Max(), 0))));
+        return Rect::Between(glm::min(a, b), glm::max(a, b));
+    };
+    for (const auto& choice : Find("FragranceIcons")->Children()) {
+        EXPECT_FALSE(onScreen(close).Overlaps(onScreen(choice))) << choice->name;
+    }
+    Tap(ScreenPoint(Vec2(close->Position())));
     ASSERT_EQ(Scenes::ActiveName(), "Level3");
     ASSERT_TRUE(RunUntil([] { return Get<UIToolCompleteCheck>("Fragrance")->Complete(); }, 5));
     const auto view = Get<CleanupGameViewController>("GameView");

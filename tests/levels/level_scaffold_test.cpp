@@ -340,8 +340,8 @@ struct FirstHand {
     Counts counts = Counts::NearTheEnd;
 };
 
-// The cure level's second bar comes twice, for the ice bags and then for the patches; the second time, the hand shows a
-// choice first, as the first time, and not the button that closes the bar.
+// The cure level's second bar comes twice, for the ice bags and then for the patches; the second time, as the first, it
+// can be closed only once a choice is made, and the hand shows a choice first.
 TEST_F(LevelScaffoldTest, TheSecondBarBroughtAgainShowsAChoiceBeforeItsCloseButton) {
     EnterLevel("Level5");
     const auto bringSecondBar = [this](const std::string& tool, const std::string& target) {
@@ -352,6 +352,7 @@ TEST_F(LevelScaffoldTest, TheSecondBarBroughtAgainShowsAChoiceBeforeItsCloseButt
         RunFor(3);
     };
     const auto handFirstAt = [this](const std::string& choice) {
+        EXPECT_FALSE(Find("SecondBar")->FindChild("CloseBtn")->IsActiveInHierarchy()) << "closed only after a choice";
         StayIdle();
         RunFor(0.6f);
         ASSERT_TRUE(HandShown());
