@@ -175,13 +175,12 @@ TEST_F(StorySequenceTest, Finish) {
 
     // The closing texts: the first voice alone, then each with its text typed and the pictures sliding on, each
     // voice 0.8 s after the last has ended; then the level completes.
-    record.Watch(Find("TextBar"));
-    record.Watch(Find("Pictures"));
+    Watch({"TextBar", "Pictures", "HomeButton", "MoreGamesButton"});
     Tap("PlayClosing");
     const double played = Time::Now();
     const std::vector<std::string> texts = Get<Level6Story>("Story")->nextStrings;
     table.clear();
-    RunFor(40);
+    RunFor(43);
     // Each wait is counted from the frame on which the last voice was heard.
     const auto voicePath = [](std::size_t voice) { return fmt::format("Sounds/LV6/next{}", voice); };
     const auto nextAfter = [&](std::size_t voice) {
@@ -204,7 +203,12 @@ TEST_F(StorySequenceTest, Finish) {
     }
     at = nextAfter(texts.size());
     table.push_back({at, Cue::Sound, "UI/all_done"});
-    ExpectSequence(record, table, {played, -Frame() / 2, at + 1}, Frame());
+    // The level is done as the story ends, and the top buttons drop in 2.25 s later, as the way to the map is taken.
+    table.insert(table.end(), {{at + 2.25, Cue::Sound, kRopeSwing},
+                               {at + 2.45, Cue::Sound, kRopeSwing},
+                               {at + 2.35, Cue::Move, "HomeButton"},
+                               {at + 2.45, Cue::Move, "MoreGamesButton"}});
+    ExpectSequence(record, table, {played, -Frame() / 2, at + 2.5}, Frame());
 }
 
 // The make-up and pack-up stories begin as the level is ready, the others 0.1 s later, with the whoosh; the first
