@@ -5,6 +5,7 @@
 #include "engine/graphics/display.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "levels/stories/level_story.h"
 #include "support/engine_test.h"
 
 namespace pavolia {
@@ -47,6 +48,17 @@ TEST_F(ContentTest, EverySceneTemplateAndRigLoads) {
         if (!included.contains("rig " + name)) Build("[{rig: " + name + "}]")->DestroyNow();
     }
     EXPECT_THAT(Resources::Missing(), ::testing::IsEmpty());
+}
+
+// Each of the six levels opens with a story of its own: no two levels tell the same one.
+TEST_F(ContentTest, EachLevelTellsAStoryOfItsOwn) {
+    std::set<std::string> stories;
+    for (int level = 1; level <= 6; ++level) {
+        LoadScene(fmt::format("Level{}", level));
+        const auto story = SceneObject::FindComponent<LevelStory>();
+        ASSERT_TRUE(story && story->dialogueCsv) << level;
+        EXPECT_TRUE(stories.insert(story->dialogueCsv->text).second) << "Level" << level << " tells another's story";
+    }
 }
 
 // The ad break's cover hides the game to every edge of the screen.

@@ -1,9 +1,14 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/slot.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/canvas/image.h"
 #include "engine/graphics/display.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/scene/scenes.h"
+#include "levels/clean_up/cleanup_game_view_controller.h"
+#include "support/sequence_recorder.h"
 #include "support/stage_test.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/ui_drag.h"
@@ -285,6 +290,74 @@ TEST_F(FragranceTest, TheBlowerMakesWayForTheFragranceWhichIsDoneWhenItsChoicesC
     EXPECT_FALSE(fragrance->Complete());
     Tap(ScreenPoint(Vec2(Find("SecondBar")->FindChild("CloseBtn")->Position())));
     EXPECT_TRUE(RunUntil([fragrance] { return fragrance->Complete(); }, 5));
+}
+
+// At the first touch on its spot the fragrance hops there for 0.5 s; then it is put down with a chime and a sparkle,
+// and the voice that asks for a choice comes 0.3 s later, or as soon as the voice before it ends.
+TEST_F(FragranceTest, TheFragranceHopsOntoItsSpotAndIsPutDownToItsSounds) {
+    BlowTheDustAway();
+    RunFor(2);
+    SequenceRecorder record{afterEachFrame};
+    record.Watch(Find("FragranceSpot"));
+    Carry("Fragrance", ScreenPoint("FragranceSpot"));
+    Release();
+    RunFor(3);
+    const double hop = record.First(Cue::Move, "FragranceSpot");
+    // One voice waits for another to end: the tool's own hint, spoken as it was taken up, may still be going.
+    const std::string hint = "Sounds/LV3/hint_fragrance";
+    const double hintEnd = record.First(Cue::Sound, hint) + Resources::Load<AudioClip>(hint)->Length() - hop;
+    ExpectSequence(record,
+                   {{0, Cue::Move, "FragranceSpot"},
+                    {0.5, Cue::Stop, "FragranceSpot"},
+                    {0.5, Cue::Sound, "Sounds/LV3/place"},
+                    {0.5, Cue::Sound, "UI/shiny"},
+                    {std::max(0.8, hintEnd), Cue::Sound, "Vo/20"}},
+                   {hop, -0.1, 2.5}, frameTime + 1e-3);
+}
+
+// The last fragrance picked is the one that stands on the table and on the tool's icon, and it stays there as the child
+// goes on to another tool.
+TEST_F(FragranceTest, TheFragranceLastChosenStandsOnTheTableAndStays) {
+    BlowTheDustAway();
+    RunFor(2);
+    Carry("Fragrance", ScreenPoint("FragranceSpot"));
+    Release();
+    RunFor(3);
+    ASSERT_TRUE(Find("SecondBar")->IsActive());
+    Tap("Lemon");
+    RunFor(1);
+    Tap("Rose");
+    RunFor(1);
+    // The button that closes the bar takes a tap beside the choices, not over one.
+    const Ref<SceneObject> close = Find("SecondBar")->FindChild("CloseBtn");
+    const auto onScreen = [](Ref<SceneObject> object) {
+        const Rect area = object->LocalRect();
+        const Vec2 a = ScreenPoint(Vec2(object->ToWorld(Vec3(area.Min(), 0))));
+        const Vec2 b = ScreenPoint(Vec2(object->ToWorld(Vec3(area.Max(), 0))));
+        return Rect::Between(glm::min(a, b), glm::max(a, b));
+    };
+    for (const auto& choice : Find("FragranceIcons")->Children()) {
+        EXPECT_FALSE(onScreen(close).Overlaps(onScreen(choice))) << choice->name;
+    }
+    Tap(ScreenPoint(Vec2(close->Position())));
+    ASSERT_EQ(Scenes::ActiveName(), "Level3");
+    ASSERT_TRUE(RunUntil([] { return Get<UIToolCompleteCheck>("Fragrance")->Complete(); }, 5));
+    const auto view = Get<CleanupGameViewController>("GameView");
+    const Ref<SceneObject> tool = view->fragranceTool;
+    const auto onTable = view->fragranceTarget->GetComponent<SpriteRenderer>();
+    const auto check = [onTable, tool] {
+        EXPECT_TRUE(onTable->IsEnabled());
+        ASSERT_TRUE(onTable->sprite);
+        EXPECT_EQ(onTable->sprite->name, "fragrance_rose");
+        EXPECT_EQ(tool->Child(0)->GetComponent<Image>()->sprite->name, "fragrance_rose");
+        EXPECT_FALSE(onTable->Object()->Child(0)->GetComponent<SpriteRenderer>()->IsEnabled())
+            << "nothing left in flight";
+    };
+    check();
+    Carry("Towel", ScreenPoint("PinkStain"));
+    Release();
+    RunFor(5);
+    check();
 }
 
 class BroomTest : public FragranceTest {};

@@ -1,4 +1,5 @@
 #include "engine/canvas/button.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "levels/cure/cure_game_view_controller.h"
 #include "support/engine_test.h"
 #include "tools/drag/ui_drag.h"
@@ -64,6 +65,27 @@ TEST_F(CureTest, AToolFinishedJustBeforeTheBarsSwapIsStillStamped) {
     EXPECT_TRUE(BlockLayer::blocks().empty());
 }
 
+// The patch last chosen covers the wound once the needle has stitched it, and stays there as the level goes on.
+TEST_F(CureTest, ThePatchLastChosenStaysOnTheMendedWound) {
+    PickUp("Needle");
+    for (int rub = 0; rub < 30; ++rub) MoveTo(ScreenPoint("Wound") + Vec2(45 + rub % 2 * 4, 45));
+    Release();
+    ASSERT_TRUE(RunUntil([] { return Find("SecondBar")->IsActive(); }, 3));
+    RunFor(3);
+    Tap("Patch3");
+    Tap("Patch2");
+    Tap(ScreenPoint(Vec2(Find("SecondBar")->FindChild("CloseBtn")->Position())));
+    ASSERT_TRUE(RunUntil([] { return Get<UIToolCompleteCheck>("Needle")->Complete(); }, 15));
+    const auto patch = Get<SpriteRenderer>("Patch");
+    for (const float later : {0.0f, 10.0f}) {
+        RunFor(later);
+        SCOPED_TRACE(later);
+        ASSERT_TRUE(patch->sprite);
+        EXPECT_EQ(patch->sprite->name, "patch_2");
+        EXPECT_TRUE(patch->IsEnabled() && patch->Object()->IsActiveInHierarchy());
+    }
+}
+
 TEST_F(CureTest, ASceneCanShowTheHand) {
     const auto button = Build(R"(
 - name: Help
@@ -88,8 +110,9 @@ class CureScreenTest : public EngineTest, public ::testing::WithParamInterface<S
 protected:
     /// Where the screen shows that rectangle of the object's own space.
     static Rect OnScreen(Ref<SceneObject> object, Rect area) {
-        return Rect::Between(ScreenPoint(Vec2(object->ToWorld(Vec3(area.Min(), 0)))),
-                             ScreenPoint(Vec2(object->ToWorld(Vec3(area.Max(), 0)))));
+        const Vec2 a = ScreenPoint(Vec2(object->ToWorld(Vec3(area.Min(), 0))));
+        const Vec2 b = ScreenPoint(Vec2(object->ToWorld(Vec3(area.Max(), 0))));
+        return Rect::Between(glm::min(a, b), glm::max(a, b));
     }
     static Rect OnScreen(Ref<SceneObject> object) { return OnScreen(object, object->LocalRect()); }
 };
@@ -114,6 +137,18 @@ TEST_P(CureScreenTest, TheIceBagsColoursLeaveTheFirstAidBoxAndTheTopButtonsInSig
     const Rect box = OnScreen(Find("Walls"), Rect::Between({-3.56f, -4.86f}, {-2.36f, -3.835f}));
     EXPECT_FALSE(OnScreen(close).Overlaps(box));
     for (const char* above : {"HomeButton", "MapButton"}) EXPECT_FALSE(OnScreen(bar).Overlaps(OnScreen(Find(above))));
+
+    // Each colour, and the button that closes the bar, can be tapped without touching another; the colours stand edge
+    // to edge, so half a pixel is let pass.
+    const auto inside = [](Rect seen) { return Rect{seen.x + 0.5f, seen.y + 0.5f, seen.width - 1, seen.height - 1}; };
+    std::vector<Ref<SceneObject>> taps = Find("IceBags")->Children();
+    taps.push_back(close);
+    for (std::size_t one = 0; one < taps.size(); ++one) {
+        for (std::size_t other = one + 1; other < taps.size(); ++other) {
+            EXPECT_FALSE(inside(OnScreen(taps[one])).Overlaps(OnScreen(taps[other])))
+                << taps[one]->name << " over " << taps[other]->name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Level5, CureScreenTest, ::testing::Values(Screen{{768, 1024}}, Screen{{720, 1560}}));

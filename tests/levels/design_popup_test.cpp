@@ -222,6 +222,21 @@ TEST_F(DesignPopupTest, PensPaintAndOtherPanelsMoveTheTopSticker) {
     EXPECT_THAT(ShownAt(On(kOnStroke)), LooksLike(kOrange));
 }
 
+// The bar scrolls; a panel that comes after another that the child scrolled along starts at its own beginning.
+TEST_F(DesignPopupTest, APanelComesInAtItsBeginningAfterAnotherWasScrolled) {
+    Open(kMenu);
+    const Vec2 firstPen = ScreenPoint("Pen_-1");
+    Tap("StickersTab");
+    RunFor(1.2f);
+    const Vec2 along = ScreenPoint("Sticker_3");
+    Drag(along, along - Vec2(300, 0), 0.3f);
+    RunFor(1);
+    ASSERT_LT(ScreenPoint("Sticker_3").x, along.x - 100) << "the stickers scrolled";
+    Tap("PensTab");
+    RunFor(1.2f);
+    EXPECT_LT(glm::distance(ScreenPoint("Pen_-1"), firstPen), 1.0f);
+}
+
 TEST_F(DesignPopupTest, TwentyStickersFitAndOneThrownAwayMakesRoom) {
     Open(kMenu);
     Choose("StickersTab", "Sticker_1");

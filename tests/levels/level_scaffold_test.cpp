@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/image.h"
 #include "engine/scene/scenes.h"
+#include "engine/system/application.h"
 #include "engine/system/clock.h"
 #include "levels/scaffold/level_hud.h"
 #include "levels/scaffold/level_view.h"
@@ -339,6 +340,36 @@ struct FirstHand {
     Counts counts = Counts::NearTheEnd;
 };
 
+// The cure level's second bar comes twice, for the ice bags and then for the patches; the second time, as the first, it
+// can be closed only once a choice is made, and the hand shows a choice first.
+TEST_F(LevelScaffoldTest, TheSecondBarBroughtAgainShowsAChoiceBeforeItsCloseButton) {
+    EnterLevel("Level5");
+    const auto bringSecondBar = [this](const std::string& tool, const std::string& target) {
+        Press(ScreenPoint(tool));
+        for (int rub = 0; rub < 30; ++rub) MoveTo(ScreenPoint(target) + Vec2(45 + rub % 2 * 4, 45));
+        Release();
+        ASSERT_TRUE(RunUntil([] { return Find("SecondBar")->IsActive(); }, 3));
+        RunFor(3);
+    };
+    const auto handFirstAt = [this](const std::string& choice) {
+        EXPECT_FALSE(Find("SecondBar")->FindChild("CloseBtn")->IsActiveInHierarchy()) << "closed only after a choice";
+        StayIdle();
+        RunFor(0.6f);
+        ASSERT_TRUE(HandShown());
+        RunFor(0.2f + kHintSeconds / 2 + 0.1f);
+        EXPECT_TRUE(HandAt(choice)) << "the first choice";
+    };
+    bringSecondBar("IceBag", "Bump");
+    handFirstAt("IceBag1");
+    Tap("IceBag1");
+    Tap(ScreenPoint(Vec2(Find("SecondBar")->FindChild("CloseBtn")->Position())));
+    RunFor(8);
+    ASSERT_FALSE(Find("SecondBar")->IsActive());
+
+    bringSecondBar("Needle", "Wound");
+    handFirstAt("Patch1");
+}
+
 // The first hand of a level goes to a fixed place on the screen; it must be where the first tool's working point is on
 // its target, not where the tool's middle is.
 TEST_F(LevelScaffoldTest, AChildWhoCopiesTheFirstHandOfALevelMakesItsFirstToolWork) {
@@ -389,29 +420,139 @@ void PrintTo(const DoneDelays& level, std::ostream* out) {
 
 class ToolDoneTest : public EngineTest, public testing::WithParamInterface<DoneDelays> {};
 
-TEST_P(ToolDoneTest, TheSoundAndTheTickComeAfterTheLevelsOwnDelays) {
+// The star comes with the sound, waits 0.5 s, flies for 0.5 s to just right of the tool, and is gone as it lands; the
+// tick ticks the tool's own line of the checklist.
+TEST_P(ToolDoneTest, TheSoundTheStarAndTheTickComeAfterTheLevelsOwnDelays) {
     SkipStoryOf(GetParam().level);
     const auto view = Get<ToolLevelView>("GameView");
-    const Ref<UIToolCompleteCheck> icon = view->tools.front();
+    const Ref<UIToolCompleteCheck> icon = view->tools.at(1);
     const auto sounding = [] {
         return std::ranges::count(AudioManager::Instance()->Object()->Children(), "UI/tool_done", &SceneObject::name);
     };
+    const auto star = [] {
+        const auto found = std::ranges::find_if(SceneObject::Roots(), [](const Ref<SceneObject>& root) {
+            return root->FindChild("Star") && root->GetComponent<ParticleSystem>();
+        });
+        return found == SceneObject::Roots().end() ? Ref<SceneObject>() : *found;
+    };
     ASSERT_EQ(sounding(), 0);
+    ASSERT_FALSE(star());
 
     view->SetToolDone(icon->Object());
-    std::optional<float> heard, ticked;
-    for (float time = frameTime; time < 3 && !ticked; time += frameTime) {
+    std::optional<float> heard, ticked, starSeen, starGone;
+    Vec3 starLast{};
+    for (float time = frameTime; time < 4 && !(ticked && starGone); time += frameTime) {
         Step();
         if (!heard && sounding()) heard = time;
         if (!ticked && icon->Complete()) ticked = time;
+        if (const auto shown = star()) {
+            if (!starSeen) starSeen = time;
+            starLast = shown->Position();
+        } else if (starSeen && !starGone) {
+            starGone = time;
+        }
     }
     EXPECT_THAT(heard, Optional(FloatNear(GetParam().sound, frameTime)));
     EXPECT_THAT(ticked, Optional(FloatNear(GetParam().stamp, frameTime)));
+    EXPECT_THAT(starSeen, Optional(FloatNear(GetParam().sound, frameTime)));
+    EXPECT_THAT(starGone, Optional(FloatNear(GetParam().sound + 1, 2 * frameTime)));
+    EXPECT_LT(glm::distance(starLast, icon->Object()->Position() + Vec3(0.2f, 0, 0)), 0.05f);
+    const auto page = LevelPageManager::Current();
+    EXPECT_THAT((std::array{page->STEP_1, page->STEP_2, page->STEP_3, page->STEP_4, page->STEP_5}),
+                testing::ElementsAre(false, true, false, false, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ToolDoneTest,
                          testing::Values(DoneDelays{"Level1", 1.5f, 1.8f}, DoneDelays{"Level3", 1.5f, 1.8f},
                                          DoneDelays{"Level4", 2, 2}, DoneDelays{"Level5", 0.7f, 1}));
+
+struct HudScreen {
+    std::string level;
+    Vec2 size;
+};
+
+void PrintTo(const HudScreen& each, std::ostream* out) {
+    *out << each.level << " at " << each.size.x << "x" << each.size.y;
+}
+
+class HudInPlaceTest : public EngineTest, public testing::WithParamInterface<HudScreen> {
+protected:
+    /// Where the screen shows the object's rectangle.
+    static Rect OnScreen(Ref<SceneObject> object) {
+        const Rect area = object->LocalRect();
+        const Vec2 a = ScreenPoint(Vec2(object->ToWorld(Vec3(area.Min(), 0))));
+        const Vec2 b = ScreenPoint(Vec2(object->ToWorld(Vec3(area.Max(), 0))));
+        return Rect::Between(glm::min(a, b), glm::max(a, b));
+    }
+};
+
+// Once the tool bar and the top buttons are in, each tool sits on its dish, the top buttons hang at y -60, and nothing
+// that takes a tap is off the screen or over another.
+TEST_P(HudInPlaceTest, OnceTheHudIsInEachToolIsOnItsDishAndNoButtonCoversAnother) {
+    options.screenSize = GetParam().size;
+    Restart();
+    SkipStoryOf(GetParam().level, 1, 8);
+    ASSERT_TRUE(BlockLayer::blocks().empty());
+    const Ref<SceneObject> bar = Find("FirstBar");
+    const auto dishes = bar->FindChild("Board")->Children();
+    std::vector<Ref<SceneObject>> taps{Find("HomeButton"), Find("MapButton"), Find("MoreGamesButton"),
+                                       Find("ChecklistButton")};
+    for (const auto& button : {Find("HomeButton"), Find("MoreGamesButton")}) {
+        EXPECT_EQ(button->AnchoredPosition().y, -60) << button->name;
+    }
+    // The bar's first child is its own picture; the tools after it are each on a dish of their own.
+    std::set<Ref<SceneObject>> taken;
+    for (int icon = 1; icon < bar->ChildCount(); ++icon) {
+        const Ref<SceneObject> tool = bar->Child(icon);
+        if (!tool->IsActive() || !tool->GetComponent<UIToolCompleteCheck>()) continue;
+        taps.push_back(tool);
+        const Vec2 at = ScreenPoint(Vec2(tool->Position()));
+        const auto dish = std::ranges::min(
+            dishes, {}, [at](const auto& one) { return glm::distance(at, ScreenPoint(Vec2(one->Position()))); });
+        EXPECT_LT(glm::distance(at, ScreenPoint(Vec2(dish->Position()))), 1.0f) << tool->name << " on a dish";
+        EXPECT_TRUE(taken.insert(dish).second) << tool->name << " on a dish of its own";
+    }
+    const Rect screen = Rect::Between(Vec2(0), Screen::Size());
+    for (std::size_t one = 0; one < taps.size(); ++one) {
+        const Rect seen = OnScreen(taps[one]);
+        EXPECT_TRUE(screen.Contains(seen.Min()) && screen.Contains(seen.Max() - Vec2(1)))
+            << taps[one]->name << " wholly on the screen";
+        for (std::size_t other = one + 1; other < taps.size(); ++other) {
+            EXPECT_FALSE(seen.Overlaps(OnScreen(taps[other]))) << taps[one]->name << " over " << taps[other]->name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HudInPlaceTest,
+                         testing::Values(HudScreen{"Level1", {768, 1024}}, HudScreen{"Level3", {768, 1024}},
+                                         HudScreen{"Level4", {768, 1024}}, HudScreen{"Level5", {768, 1024}},
+                                         HudScreen{"Level1", {720, 1560}}, HudScreen{"Level3", {720, 1560}},
+                                         HudScreen{"Level4", {720, 1560}}, HudScreen{"Level5", {720, 1560}}));
+
+class SkipButtonTest : public HudInPlaceTest {};
+
+// Through each story the skip button is up and wholly on the screen, where a tap on it skips.
+TEST_P(SkipButtonTest, TheSkipButtonIsInSightThroughTheStory) {
+    options.screenSize = GetParam().size;
+    Restart();
+    LoadScene(GetParam().level);
+    // The finish level's own button pops in after 1.5 s.
+    RunFor(2);
+    const Ref<SceneObject> skip = Find("SkipBtn");
+    ASSERT_TRUE(skip->IsActiveInHierarchy());
+    const Rect seen = OnScreen(skip);
+    EXPECT_TRUE(Rect::Between(Vec2(0), Screen::Size()).Contains(seen.Min()) &&
+                Rect::Between(Vec2(0), Screen::Size()).Contains(seen.Max() - Vec2(1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SkipButtonTest, testing::ValuesIn([] {
+                             std::vector<HudScreen> all;
+                             for (const Vec2 size : {Vec2(768, 1024), Vec2(720, 1560)}) {
+                                 for (int level = 1; level <= 6; ++level)
+                                     all.push_back({fmt::format("Level{}", level), size});
+                             }
+                             return all;
+                         }()));
 
 struct Celebration {
     std::string level;

@@ -1,9 +1,12 @@
 #include "engine/animation/animator.h"
+#include "engine/animation/slot.h"
+#include "engine/system/application.h"
 #include "levels/hand_trail.h"
 #include "levels/make_up/magic_bottle.h"
 #include "levels/make_up/magic_bottle_popup_controller.h"
 #include "levels/make_up/makeup_game_view_controller.h"
 #include "levels/make_up/sirelle_body.h"
+#include "levels/make_up/tweezer_and_ointment.h"
 #include "levels/make_up_stage.h"
 #include "levels/scaffold/level_hud.h"
 #include "support/engine_test.h"
@@ -140,6 +143,50 @@ TEST_F(MakeUpTest, TappingOnWhileTheGrottoOpensPoursNothing) {
 
     EXPECT_FALSE(Logged("OnBottleHover"));
     EXPECT_TRUE(Find("BowlHand")->IsActive());
+}
+
+// The plate waits out of view 190 px past the right edge, comes in to 180 px inside it for each scale, and goes out of
+// sight again with the tweezer.
+TEST_F(MakeUpTest, ThePlateComesInForEachScaleAndIsOutOfSightBetween) {
+    StartAndSkipStory();
+    PourPotion();
+    Stroke({0, -2.2f});
+    RunFor(3);
+    const Ref<SceneObject> plate = Find("Plate");
+    const Ref<SceneObject> picture = plate->FindChild("Picture");
+    // Where the screen shows the plate's picture, from its left edge to its right.
+    const auto seen = [picture] {
+        const Rect area = picture->LocalRect();
+        return std::pair{ScreenPoint(Vec2(picture->ToWorld(Vec3(area.Min(), 0)))).x,
+                         ScreenPoint(Vec2(picture->ToWorld(Vec3(area.Max(), 0)))).x};
+    };
+    const float right = Screen::Size().x;
+    const auto tweezer = Get<CollisionTriggerTool>("TweezerTool");
+    for (int scale = 1; scale <= 2; ++scale) {
+        SCOPED_TRACE(scale);
+        EXPECT_EQ(plate->AnchoredPosition().x, 190);
+        EXPECT_GE(seen().first, right) << "out of sight";
+        const int left = tweezer->targetColliderCount;
+        // It swings a little past its place and back.
+        bool cameIn = false, wholeInSight = false;
+        afterEachFrame = [&] {
+            if (plate->AnchoredPosition().x != -180) return;
+            cameIn = true;
+            wholeInSight = seen().first >= 0 && seen().second <= right;
+        };
+        Press(ScreenPoint("TweezerTool"));
+        RunFor(0.5f);
+        const Vec3 target = tweezer->RemainingTargets().front()->Object()->Position();
+        Slide(ScreenPoint(Vec2(tweezer->drager()->FingerToReach(target))), 1);
+        Release();
+        RunFor(5);
+        afterEachFrame = nullptr;
+        ASSERT_EQ(tweezer->targetColliderCount, left - 1);
+        EXPECT_TRUE(cameIn);
+        EXPECT_TRUE(wholeInSight);
+    }
+    EXPECT_EQ(plate->AnchoredPosition().x, 190);
+    EXPECT_GE(seen().first, right) << "out of sight";
 }
 
 TEST_F(MakeUpTest, TheHintComesBackUntilTheToolHasBeenUsed) {
@@ -305,6 +352,24 @@ TEST_F(MakeUpTest, TheSprayTakenWhereTheHandGoesMistsTheCheek) {
     Slide(ScreenPoint(Vec2(end)), 0.3f);
     RunFor(1);
     EXPECT_GT(*misted, 0);
+    Release();
+}
+
+// The cream chosen is the one the tube shows from then on, in the bar and in use on Zuli.
+TEST_F(MakeUpTest, TheTubeShowsTheCreamChosen) {
+    StartAndSkipStory();
+    Get<UIToolCompleteCheck>("OintmentTool")->touchEnable = true;
+    Tap("OintmentTool");
+    RunFor(4);
+    Tap("BlueCream");
+    RunFor(3);
+    const auto tube = Get<OintmentDisplay>("OintmentTool")->displaySlot;
+    ASSERT_TRUE(tube->Display());
+    EXPECT_EQ(tube->Display()->name, "ointment_blue");
+    Press(ScreenPoint("OintmentTool"));
+    Slide(ScreenPoint(Vec2(Find("Zuli")->Position())), 0.5f);
+    ASSERT_TRUE(tube->Display());
+    EXPECT_EQ(tube->Display()->name, "ointment_blue") << "in use";
     Release();
 }
 

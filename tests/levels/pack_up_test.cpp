@@ -46,6 +46,20 @@ TEST_F(PackUpTest, EachItemCountsOnceAndTakesItsOwnCardAway) {
     EXPECT_FALSE(Find("FingerTip")->IsActive());
 }
 
+// A found item's card turns to its found side as it spins away, and the item's own mark grows in.
+TEST_F(PackUpTest, AFoundItemsCardShowsItWasFoundAsItGoes) {
+    SkipDuringWalkIn();
+    const auto card = Get<Image>("BookCard");
+    const Ref<SceneObject> mark = Find("Book")->Child(0);
+    ASSERT_EQ(card->sprite->name, "card");
+    ASSERT_EQ(mark->LocalScale().x, 0);
+    Tap("Book");
+    RunFor(0.5f);
+    ASSERT_TRUE(card->Object());
+    EXPECT_EQ(card->sprite->name, "card_found");
+    EXPECT_NEAR(mark->LocalScale().x, 1, 0.001f);
+}
+
 TEST_F(PackUpTest, TheChecklistFollowsTheClosingSequence) {
     SkipDuringWalkIn();
     const auto page = PackupPageManager::Instance;

@@ -59,6 +59,22 @@ TEST_F(StoryBoardTest, ShowsBothPicturesAndClosesAfterItsTime) {
     EXPECT_TRUE(RunUntil([&] { return !popUp; }));
 }
 
+// The picture's frame stands inside the popup, above its words, which are not drawn over.
+TEST_F(StoryBoardTest, TheFrameLeavesTheWordsBelowItInSight) {
+    const auto popUp = Open("Popups/storyboard_text.png");
+    RunFor(1);
+    const auto onScreen = [](Ref<SceneObject> object) {
+        const Rect area = object->LocalRect();
+        const Vec2 a = ScreenPoint(Vec2(object->ToWorld(Vec3(area.Min(), 0))));
+        const Vec2 b = ScreenPoint(Vec2(object->ToWorld(Vec3(area.Max(), 0))));
+        return Rect::Between(glm::min(a, b), glm::max(a, b));
+    };
+    const Rect frame = onScreen(Find("Frame")), words = onScreen(popUp->txtInfo->Object());
+    const Rect inside = onScreen(popUp->container);
+    EXPECT_FALSE(frame.Overlaps(words));
+    EXPECT_TRUE(inside.Contains(frame.Min()) && inside.Contains(frame.Max() - Vec2(1)));
+}
+
 TEST_F(StoryBoardTest, OpensWithoutItsTextAndClosesEarlyByItsButton) {
     const auto popUp = Open("Popups/missing.png");
     EXPECT_EQ(TakeErrors().size(), 1u);

@@ -3,6 +3,7 @@
 #include "engine/canvas/text.h"
 #include "level_sequence.h"
 #include "levels/stories/level6_story.h"
+#include "ui/pages/base_view.h"
 #include "ui/widgets/bottom_text.h"
 #include "ui/widgets/ui_touch_scale.h"
 
@@ -174,13 +175,12 @@ TEST_F(StorySequenceTest, Finish) {
 
     // The closing texts: the first voice alone, then each with its text typed and the pictures sliding on, each
     // voice 0.8 s after the last has ended; then the level completes.
-    record.Watch(Find("TextBar"));
-    record.Watch(Find("Pictures"));
+    Watch({"TextBar", "Pictures", "HomeButton", "MoreGamesButton"});
     Tap("PlayClosing");
     const double played = Time::Now();
     const std::vector<std::string> texts = Get<Level6Story>("Story")->nextStrings;
     table.clear();
-    RunFor(40);
+    RunFor(43);
     // Each wait is counted from the frame on which the last voice was heard.
     const auto voicePath = [](std::size_t voice) { return fmt::format("Sounds/LV6/next{}", voice); };
     const auto nextAfter = [&](std::size_t voice) {
@@ -203,7 +203,49 @@ TEST_F(StorySequenceTest, Finish) {
     }
     at = nextAfter(texts.size());
     table.push_back({at, Cue::Sound, "UI/all_done"});
-    ExpectSequence(record, table, {played, -Frame() / 2, at + 1}, Frame());
+    // The level is done as the story ends, and the top buttons drop in 2.25 s later, as the way to the map is taken.
+    table.insert(table.end(), {{at + 2.25, Cue::Sound, kRopeSwing},
+                               {at + 2.45, Cue::Sound, kRopeSwing},
+                               {at + 2.35, Cue::Move, "HomeButton"},
+                               {at + 2.45, Cue::Move, "MoreGamesButton"}});
+    ExpectSequence(record, table, {played, -Frame() / 2, at + 2.5}, Frame());
+}
+
+// The make-up and pack-up stories begin as the level is ready, the others 0.1 s later, with the whoosh; the first
+// line's voice then comes after the story's own first wait and opening, and 0.3 s more.
+TEST_F(StorySequenceTest, EachStoryBeginsItsLevelsOwnWaitAfterTheLevelIsReady) {
+    const struct {
+        const char* level;
+        double wait, firstVoice;
+    } levels[] = {
+        // She grows in over 1.5 s; she walks in and wonders for 3 s.
+        {"Level1", 0, 0.2 + 1.5 + 0.3},
+        {"Level2", 0, 0.2 + 3 + 0.3},
+        {"Level3", 0.1, 0.1 + 0.3 + 0.3},
+        {"Level4", 0.1, 0.1 + 0.3 + 0.3},
+        // The friends come in for 1.5 s, and each of the three complaints takes 1 s.
+        {"Level5", 0.1, 0.1 + 0.3 + 1.5 + 3 + 0.3},
+        {"Level6", 0.1, 0.1 + 0.3 + 0.3},
+    };
+    for (const auto& [level, wait, firstVoice] : levels) {
+        SCOPED_TRACE(level);
+        LoadScene(level);
+        ASSERT_TRUE(RunUntil([] {
+            const auto view = SceneObject::FindComponent<BaseView>();
+            return view && view->isPreloaded();
+        }));
+        const double ready = Time::Now();
+        const std::string voice =
+            SoundTimeLinePlayer::ReadVoiceData(Get<LevelStory>("Story")->dialogueCsv->text)[0].filePath;
+        const auto heard = [&](const std::string& sound) {
+            const auto times = record.Times(Cue::Sound, sound);
+            const auto since = std::ranges::find_if(times, [ready](double time) { return time >= ready - 1e-6; });
+            return since == times.end() ? std::optional<double>() : *since - ready;
+        };
+        ASSERT_TRUE(RunUntil([&] { return heard(voice).has_value(); }, 10));
+        EXPECT_THAT(heard(kRopeSwing), testing::Optional(testing::DoubleNear(wait, 1e-3)));
+        EXPECT_THAT(heard(voice), testing::Optional(testing::DoubleNear(firstVoice, Frame())));
+    }
 }
 
 TEST_F(StorySequenceTest, TheSkipButtonEndsEachStoryWithItsClosing) {
