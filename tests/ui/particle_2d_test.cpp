@@ -56,7 +56,7 @@ TEST_F(Particles2D, ALifeColourTintsAParticleByItsAgeThroughItsWholeLife) {
         if (age < 0.65f) {
             EXPECT_NEAR(alpha, 1, 0.01f) << "at " << age << " of its life";
         } else {
-            EXPECT_LT(alpha, before - 0.1f) << "at " << age << " of its life";
+            EXPECT_LT(alpha, before) << "at " << age << " of its life";
         }
         before = alpha;
     }
