@@ -82,6 +82,12 @@ TEST_F(NavigationTest, FromLaunchToTheMapEachPageWithItsMusicAndTheSoundSwitchRe
     EXPECT_TRUE(Get<Toggle>("Sound")->IsOn());
     Tap("Sound");
     EXPECT_EQ(AudioListener::Volume(), 1);
+
+    // Switched on again, it is on at the next launch too.
+    Restart();
+    LoadScene("Launch");
+    RunFor(0.3f);
+    EXPECT_EQ(AudioListener::Volume(), 1);
 }
 
 TEST_F(NavigationTest, TheHomePagesButtonsForParents) {
