@@ -56,6 +56,8 @@ TEST_F(NavigationTest, FromLaunchToTheMapEachPageWithItsMusicAndTheSoundSwitchRe
     ASSERT_TRUE(Reaches("HomePage"));
     RunFor(1);
     EXPECT_EQ(Music(), "Music/Home");
+    // At full volume.
+    EXPECT_EQ(AudioManager::Instance()->BgMusicVolume(), 1);
     Tap("Play");
     EXPECT_FALSE(Loading::current);
     RunFor(6);
