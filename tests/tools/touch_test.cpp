@@ -62,6 +62,14 @@ TEST_F(TouchToolsTest, ASpriteUnderAPictureOfTheScreensControlsIsNotTouched) {
     EXPECT_THAT(TakeHeard(), ElementsAre("down"));
 }
 
+TEST_F(TouchToolsTest, ALeanToolStaysAsItIsUntilItIsBegunOrTriggered) {
+    Stage("- {name: Jug, components: {GravityLeanTool: {endEulerAngles: 30}}}");
+    Listen(Get<GravityLeanTool>("Jug")->onFinished, "finished");
+    RunFor(0.5f);
+    EXPECT_EQ(Find("Jug")->LocalRotation(), 0);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
 TEST_F(TouchToolsTest, LeaningEndsOnTheGoalAtAnyFrameRate) {
     Stage("- {name: Jug, components: {CircleCollider2D: {}, SpriteTouch: {}, GravityLeanTool: {}}}");
     const auto tool = Get<GravityLeanTool>("Jug");
