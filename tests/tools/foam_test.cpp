@@ -108,6 +108,22 @@ TEST_F(FoamTest, FoamIsLaidOnlyNearerThanTheGridSpacing) {
     }
 }
 
+TEST_F(FoamTest, EachBlobGrowsFromNothingOverThreeTenthsOfASecond) {
+    StartWithBar("FoamTool", "FoamCleanTool");
+    const auto soap = Get<FoamTool>("Soap");
+    for (const float x : {-1.8f, -1.4f}) {
+        soap->AddFoam(Vec3(x, 0, 0));
+        const Ref<SceneObject> blob = Find("Foam")->Child(Find("Foam")->ChildCount() - 1);
+        EXPECT_EQ(blob->LocalScale().x, 0) << x;
+        RunFor(0.15f);
+        const float halfway = blob->LocalScale().x;
+        RunFor(0.2f);
+        const float grown = blob->LocalScale().x;
+        EXPECT_GT(halfway, 0) << x;
+        EXPECT_LT(halfway, 0.95f * grown) << x;
+    }
+}
+
 TEST_F(FoamTest, LatheringIsCompleteAtNineteenBlobsOfTwentyUnlessToldOtherwise) {
     // A row of twenty points, from x = -1.9 to 1.9, and the rate left at its own value.
     AddBarTool("Soap", kDrag +

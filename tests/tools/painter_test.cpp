@@ -138,6 +138,24 @@ TEST_F(PainterTest, AStampNeedsItsCentreOnTheCanvas) {
     EXPECT_THAT(Seen({0.98f, 0.98f}), LooksLike(kGreen));
 }
 
+TEST_F(PainterTest, AStampedStrokeLaysAStampEveryFiftiethOfThePensSmallerSideAlongItsWholeLength) {
+    // A pen 200 pixels wide and 100 high that marks only its middle column: its stamps fall 2 pixels apart.
+    Bitmap comb(200, 100, kClear);
+    comb.Paste(100, 0, Bitmap(1, 100, kWhite));
+    AddPicture("comb", comb);
+    const auto painter = AddPainter("sourceTexture: flag, penTex: comb, useVectorGraphic: false");
+    // Along the middle row of the canvas, from its pixel 40 to 80 and on to 140, none on the last point.
+    for (const float x : {-0.6f, -0.2f, 0.4f}) painter->Drawing(ScreenPoint(Vec2(x, 0)), nullptr, false);
+    painter->EndDraw();
+    const auto canvas = painter->renderTexture()->Pixels();
+    std::string marks, expected;
+    for (int x = 30; x < 150; ++x) {
+        marks += canvas.GetPixel(x, 100).a > 0.1f ? '|' : '.';
+        expected += x >= 40 && x < 140 && x % 2 == 0 ? '|' : '.';
+    }
+    EXPECT_EQ(marks, expected);
+}
+
 TEST_F(PainterTest, APaintingThatWasHandedOnOutlivesItsPainter) {
     const auto painter = AddPainter("paintType: DrawLine, brushScale: 20");
     Stroke({-0.5f, 0}, {0.5f, 0});

@@ -47,6 +47,29 @@ TEST_F(TouchToolsTest, TheTwoSpriteTouchesDifferInLongPressesAndWhenDisabled) {
     }
 }
 
+TEST_F(TouchToolsTest, ASpriteUnderAPictureOfTheScreensControlsIsNotTouched) {
+    Stage(R"(
+- {name: Plain, components: {CircleCollider2D: {}, SpriteTouch: {}}}
+- name: Canvas
+  components: {Canvas: {}}
+  children: [{name: Sheet, size: [100, 100], components: {Image: {}}}]
+)");
+    Listen(Get<SpriteTouch>("Plain")->onDown, "down");
+    Tap(At(0, 0));
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    Find("Sheet")->SetActive(false);
+    Tap(At(0, 0));
+    EXPECT_THAT(TakeHeard(), ElementsAre("down"));
+}
+
+TEST_F(TouchToolsTest, ALeanToolStaysAsItIsUntilItIsBegunOrTriggered) {
+    Stage("- {name: Jug, components: {GravityLeanTool: {endEulerAngles: 30}}}");
+    Listen(Get<GravityLeanTool>("Jug")->onFinished, "finished");
+    RunFor(0.5f);
+    EXPECT_EQ(Find("Jug")->LocalRotation(), 0);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
 TEST_F(TouchToolsTest, LeaningEndsOnTheGoalAtAnyFrameRate) {
     Stage("- {name: Jug, components: {CircleCollider2D: {}, SpriteTouch: {}, GravityLeanTool: {}}}");
     const auto tool = Get<GravityLeanTool>("Jug");

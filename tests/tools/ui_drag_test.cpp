@@ -1,7 +1,9 @@
 #include "core/audio_manager.h"
 #include "engine/animation/particle_system.h"
+#include "engine/audio/audio_source.h"
 #include "engine/canvas/button.h"
 #include "engine/graphics/mesh.h"
+#include "engine/scene/template.h"
 #include "support/stage_test.h"
 #include "tools/drag/collision_trigger_tool.h"
 #include "tools/drag/tool_icon_button.h"
@@ -311,6 +313,79 @@ TEST_F(ToolBarTest, ACircleOrATurnedBoxReachesTargetsThatThePointMisses) {
     }
 }
 
+TEST_F(ToolBarTest, ATakenToolGrowsAndTiltsOverFourTenthsOfASecond) {
+    // Held, the towel grows to 1.5 times its size and turns by 20 degrees.
+    Press(ScreenPoint("Towel"));
+    const auto pose = [&] { return std::pair(towel->LocalScale().x, std::remainder(towel->LocalRotation(), 360)); };
+    auto [scale, turn] = pose();
+    for (int frame = 1; frame <= 30; ++frame) {
+        Step();
+        const auto [nextScale, nextTurn] = pose();
+        const float time = static_cast<float>(frame) * frameTime;
+        if (time < 0.4f - frameTime) {
+            EXPECT_GT(nextScale, scale) << "at " << time << " s";
+            EXPECT_LT(nextScale, 1.5f) << "at " << time << " s";
+            EXPECT_GT(nextTurn, turn) << "at " << time << " s";
+            EXPECT_LT(nextTurn, 20) << "at " << time << " s";
+        } else if (time > 0.4f + frameTime) {
+            EXPECT_FLOAT_EQ(nextScale, 1.5f) << "at " << time << " s";
+            EXPECT_NEAR(nextTurn, 20, 0.01f) << "at " << time << " s";
+        }
+        std::tie(scale, turn) = std::pair(nextScale, nextTurn);
+    }
+    Release();
+}
+
+TEST_F(ToolBarTest, ItsSparklesLastOnlyWhileItIsHeldAndItsSoundsComeAtPickUpAndAtTheWayBack) {
+    Build(R"(
+- {name: Wind, components: {ParticleSystem: {playOnActivate: false, loop: true}}}
+- {name: Sparkle, components: {ParticleSystem: {playOnActivate: false, loop: true}}}
+)");
+    tool->dragingParticle = Get<ParticleSystem>("Wind");
+    tool->hoverParticle = Get<ParticleSystem>("Sparkle");
+    tool->startDragSoundPath = "UI/tool_pick";
+    tool->endDragSoundPath = "UI/tool_back";
+    std::vector<std::string> sounds;
+    AudioSource::OnStarted().Add(towel, [&](const AudioClip& clip) { sounds.push_back(clip.name); });
+    for (int trip = 1; trip <= 2; ++trip) {
+        SCOPED_TRACE(trip);
+        Carry("Towel", At(1, 1));
+        EXPECT_THAT(std::exchange(sounds, {}), ElementsAre("UI/tool_pick"));
+        MoveTo(At(1, 1) + Vec2(1, 0));
+        EXPECT_TRUE(tool->dragingParticle->IsEmitting());
+        EXPECT_TRUE(tool->hoverParticle->IsEmitting());
+        // Let go over the jam.
+        Release();
+        EXPECT_THAT(std::exchange(sounds, {}), ElementsAre("UI/tool_back"));
+        EXPECT_FALSE(tool->dragingParticle->IsEmitting());
+        EXPECT_FALSE(tool->hoverParticle->IsEmitting());
+        RunFor(0.6f);
+        ExpectHome();
+        EXPECT_THAT(sounds, IsEmpty());
+    }
+}
+
+TEST_F(ToolBarTest, ItsTipStaysThreeSecondsIntoEachDrag) {
+    const auto tip = Find("Tip");
+    for (int trip = 1; trip <= 2; ++trip) {
+        SCOPED_TRACE(trip);
+        Press(ScreenPoint("Towel"));
+        RunFor(2.9f);
+        EXPECT_TRUE(tip->IsActive());
+        RunFor(0.2f);
+        EXPECT_FALSE(tip->IsActive());
+        if (trip == 1) {
+            // Let go and taken again before the next hide is due.
+            Release();
+            RunFor(0.6f);
+            Press(ScreenPoint("Towel"));
+            RunFor(1);
+            Release();
+            RunFor(0.6f);
+        }
+    }
+}
+
 TEST_F(ToolBarTest, ItIsMirroredFromTheLeftEdgeUntilItReachesTheRightOne) {
     tool->canEdgeFlip = true;
     tool->tool_default_Image = Find("Tip")->AddComponent<Image>();
@@ -450,6 +525,36 @@ TEST_F(ToolBarTest, ASidewaysSwipeOnAToolTurnsThePagedBarAndAPullTakesTheToolOut
     EXPECT_EQ(view->currentPage(), 0);
     Drag(start, start - Vec2(250, 0));
     EXPECT_EQ(view->currentPage(), 1);
+}
+
+using ToolReach = EngineTest;
+
+TEST_F(ToolReach, ABarToolActsOnlyOnceItsMiddleIsWithinThirtyFivePixelsOfItsTarget) {
+    // On the 768-pixel-wide screen, a hundred pixels to a unit.
+    ASSERT_EQ(Screen::Size().x, 768);
+    Build("[{template: MainCamera}, {name: Spot, position: [2, 1], components: {BoxCollider2D: {size: [1, 1]}}}]");
+    const auto tool = Instantiate("Level/BareToolIcon", Instantiate("Canvas"));
+    tool->SetPosition(Vec2(-2, -3));
+    const auto trigger = tool->GetComponent<CollisionTriggerTool>();
+    trigger->colliders = {Get<Collider2D>("Spot")};
+    int hovers = 0;
+    trigger->onHoverCollisionsEvt.Add(tool, [&] { ++hovers; });
+    Step();
+
+    const float edge = ScreenPoint(Vec2(1.5f, 1)).x;
+    for (int trip = 1; trip <= 2; ++trip) {
+        Press(ScreenPoint("BareToolIcon"));
+        Slide(ScreenPoint(Vec2(-2, 1)));
+        RunFor(1.5f);
+        ASSERT_EQ(hovers, 0);
+        // A pixel a frame towards the target's left edge, the tool caught up with the finger at each.
+        Vec2 finger = ScreenPoint(Vec2(-2, 1));
+        while (hovers == 0 && finger.x < edge) MoveTo(finger += Vec2(1, 0));
+        EXPECT_NEAR(edge - ScreenPoint("BareToolIcon").x, 35, 2) << "trip " << trip;
+        Release();
+        RunFor(1);
+        hovers = 0;
+    }
 }
 
 }  // namespace

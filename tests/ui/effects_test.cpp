@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/system/application.h"
 #include "ui/widgets/appear_in_out_screen.h"
@@ -8,7 +9,16 @@
 namespace pavolia {
 namespace {
 
-using SlideEffects = WidgetTest;
+class SlideEffects : public WidgetTest {
+protected:
+    SlideEffects() {
+        AudioSource::OnStarted().Add(Find("Canvas"), [this](const AudioClip& clip) { heard.push_back(clip.name); });
+    }
+
+    std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
+
+    std::vector<std::string> heard;
+};
 using ScreenFitting = WidgetTest;
 
 TEST_F(SlideEffects, WaitsOvershootsSettlesAndLeavesOnTheFarSide) {
@@ -88,6 +98,89 @@ TEST_F(SlideEffects, ASpriteComesToTheEdgePulsesAndHidesWithoutGrowing) {
         EXPECT_THAT(sprite->Position(), IsAt(3.84f + width / 1.5f, 0));
         EXPECT_EQ(sprite->IsActive(), round == 1);
     }
+}
+
+TEST_F(SlideEffects, EachSlideOfTheSpriteIsHeardAndEndsWithItsEventWhenItArrives) {
+    const auto sprite = Build(R"(
+- position: [-9, 0]
+  components:
+    SpriteRenderer: {sprite: UI/disc}
+    AppearInOutScreen: {showTime: 0.5, hideTime: 0.8, showSound: UI/swoosh, disappearSound: UI/shiny}
+)");
+    const auto slider = sprite->GetComponent<AppearInOutScreen>();
+    const int& arrived = Count(slider->eventCallBack.OnShowEnd);
+    const int& left = Count(slider->eventCallBack.OnHideEnd);
+    const float frame = frameTime + 0.001f;
+    for (int round = 1; round <= 2; ++round) {
+        slider->show();
+        EXPECT_THAT(TakeHeard(), testing::ElementsAre("UI/swoosh")) << "round " << round;
+        RunFor(0.5f - frame);
+        EXPECT_EQ(arrived, round - 1);
+        RunFor(2 * frame);
+        EXPECT_EQ(arrived, round);
+        EXPECT_TRUE(slider->isShowEnd());
+
+        slider->hide();
+        EXPECT_THAT(TakeHeard(), testing::ElementsAre("UI/shiny")) << "round " << round;
+        RunFor(0.8f - frame);
+        EXPECT_EQ(left, round - 1);
+        EXPECT_TRUE(slider->isShowing());
+        RunFor(2 * frame);
+        EXPECT_EQ(left, round);
+        EXPECT_FALSE(slider->isShowing());
+        EXPECT_EQ(arrived, round);
+    }
+}
+
+TEST_F(SlideEffects, AButtonWithoutOvershootSlidesTheWholeOfItsTimeAndIsHeardEachTime) {
+    const auto button = Build(R"(
+- name: Button
+  position: [1, 2]
+  components:
+    UIEffect: {appearDirection: Left, autoShow: false, tweenTime: 2, showSound: UI/swoosh, disAppearAffterEffect: false}
+)");
+    const auto effect = button->GetComponent<UIEffect>();
+    const int& shown = Count(effect->callBack.onDidShow);
+    Step();
+    for (int round = 1; round <= 2; ++round) {
+        effect->show();
+        EXPECT_THAT(TakeHeard(), testing::ElementsAre("UI/swoosh")) << "round " << round;
+        // From x = 0 to x = 1 over two seconds, always on its way and never past it.
+        float last = button->Position().x;
+        for (float time = frameTime; time < 2 - frameTime; time += frameTime) {
+            Step();
+            ASSERT_GT(button->Position().x, last) << "at " << time << " s, round " << round;
+            ASSERT_LT(button->Position().x, 1) << "at " << time << " s, round " << round;
+            last = button->Position().x;
+        }
+        EXPECT_EQ(shown, round - 1);
+        RunFor(2 * frameTime);
+        EXPECT_EQ(shown, round);
+        EXPECT_THAT(button->Position(), IsAt(1, 2));
+        effect->disAppear();
+        RunFor(0.6f);
+        EXPECT_THAT(button->Position(), IsAt(0, 2));
+    }
+}
+
+TEST_F(SlideEffects, EachButtonLeavesAfterItsOwnDelay) {
+    Build(R"(
+- {name: Now, position: [1, 0], components: {UIEffect: {appearDirection: Left}}}
+- {name: Later, position: [1, 1], components: {UIEffect: {appearDirection: Left, disappearDelay: 0.5}}}
+)");
+    RunFor(1);
+    Effect::DisAppearUI();
+    RunFor(0.45f);
+    EXPECT_LT(Find("Now")->Position().x, 0.5f);
+    EXPECT_THAT(Find("Later")->Position(), IsAt(1, 1));
+    RunFor(0.45f);
+    EXPECT_THAT(Find("Now")->Position(), IsAt(0, 0));
+    EXPECT_FALSE(Find("Now")->IsActive());
+    EXPECT_GT(Find("Later")->Position().x, 0.01f);
+    EXPECT_TRUE(Find("Later")->IsActive());
+    RunFor(0.2f);
+    EXPECT_THAT(Find("Later")->Position(), IsAt(0, 1));
+    EXPECT_FALSE(Find("Later")->IsActive());
 }
 
 TEST_F(ScreenFitting, TheDesignWidthFillsTheScreenAndTheEdgesFollowTheCamera) {

@@ -56,6 +56,8 @@ TEST_F(NavigationTest, FromLaunchToTheMapEachPageWithItsMusicAndTheSoundSwitchRe
     ASSERT_TRUE(Reaches("HomePage"));
     RunFor(1);
     EXPECT_EQ(Music(), "Music/Home");
+    // At full volume.
+    EXPECT_EQ(AudioManager::Instance()->BgMusicVolume(), 1);
     Tap("Play");
     EXPECT_FALSE(Loading::current);
     RunFor(6);
@@ -81,6 +83,12 @@ TEST_F(NavigationTest, FromLaunchToTheMapEachPageWithItsMusicAndTheSoundSwitchRe
     OpenMap(1, 1);
     EXPECT_TRUE(Get<Toggle>("Sound")->IsOn());
     Tap("Sound");
+    EXPECT_EQ(AudioListener::Volume(), 1);
+
+    // Switched on again, it is on at the next launch too.
+    Restart();
+    LoadScene("Launch");
+    RunFor(0.3f);
     EXPECT_EQ(AudioListener::Volume(), 1);
 }
 

@@ -3,6 +3,7 @@
 #include "core/sound_time_line_player.h"
 #include "core/unlock_manager.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/system/application.h"
 #include "engine/system/settings.h"
 #include "pages_fixture.h"
 #include "support/sequence_recorder.h"
@@ -33,6 +34,8 @@ TEST_F(PageSequenceTest, TheLaunchSoundsItsStudioUnlessMutedAndHoldsTheLoadingPa
         // Two frame ends, and the frame on which the load is put up.
         ExpectSequence(record, table, {launch}, 3 * Frame());
         EXPECT_LT(between - launch, 0.3);
+        // No more frames than a phone needs.
+        EXPECT_EQ(Application::TargetFrameRate(), 60);
     }
 }
 

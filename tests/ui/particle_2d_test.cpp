@@ -42,6 +42,27 @@ TEST_F(Particles2D, AParticleFliesFallsGrowsTurnsAndFades) {
     EXPECT_EQ(emitter.mesh()->vertices[0].color, (Color{0.5f, 0, 0.5f, 0.5f}));
 }
 
+TEST_F(Particles2D, ALifeColourTintsAParticleByItsAgeThroughItsWholeLife) {
+    // Whole until 0.65 of its life, then fading to nothing at its end, as the stars do.
+    config.startColor = config.endColor = kWhite;
+    config.enableLifeColor = true;
+    config.lifeColors.keys = Keyframes(std::vector<Keyframes::Key>{{0.65f, Vec4(1)}, {1, Vec4(1, 1, 1, 0)}});
+    Start();
+    float before = 1;
+    for (int tenth = 1; tenth <= 9; ++tenth) {
+        emitter.AdvanceTime(0.1f);
+        const float age = 0.1f * static_cast<float>(tenth);
+        const float alpha = emitter.mesh()->vertices[0].color.a;
+        if (age < 0.65f) {
+            EXPECT_NEAR(alpha, 1, 0.01f) << "at " << age << " of its life";
+        } else {
+            EXPECT_LT(alpha, before) << "at " << age << " of its life";
+        }
+        before = alpha;
+    }
+    EXPECT_LT(before, 0.25f);
+}
+
 TEST_F(Particles2D, ARadialParticleSpiralsInwards) {
     config.emitterType = EmitterType::RADIAL;
     config.rotatePerSecond = glm::radians(180.0f);

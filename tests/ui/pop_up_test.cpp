@@ -180,6 +180,46 @@ TEST_F(PopUpTest, TheChecklistShowsThePagesStepsAndTicksTheMarkedOnesInTurn) {
     EXPECT_FALSE(Find("Line4")->IsActive());
 }
 
+TEST_F(PopUpTest, ThePopUpGrowsOutOfItsButtonAndShrinksBackIntoItEachTimeWithItsSounds) {
+    Build("[{name: Page, components: {ChecklistPage: {checklist: [{picture: UI/star, words: One}]}}}]");
+    const auto button = Build("[{name: Button, position: [3, 2]}]");
+    const auto near = [](Vec3 a, Vec3 b, float within) { return glm::distance(Vec2(a), Vec2(b)) < within; };
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        const auto popUp = BasePopUp::Show<CheckListPopup>(kChecklistPopup, button);
+        bool shown = false;
+        popUp->onShowEvent.Add(canvas, [&] { shown = true; });
+        Step();
+        const Ref<SceneObject> body = popUp->container;
+        const Vec3 rest = body->Position();
+        const float way = glm::distance(Vec2(rest), Vec2(button->Position()));
+        ASSERT_GT(way, 1);
+        EXPECT_EQ(Sounding(kPopUpOpenSound), 0);
+
+        // It opens with its sound, from where its button is, and takes 0.8 s to stand at full size in its place.
+        ASSERT_TRUE(RunUntil([&] { return Sounding(kPopUpOpenSound) > 0; }, 3));
+        EXPECT_TRUE(near(body->Position(), button->Position(), 0.15f * way));
+        EXPECT_LT(body->LocalScale().x, 0.15f);
+        RunFor(0.7f);
+        EXPECT_FALSE(shown);
+        ASSERT_TRUE(RunUntil([&] { return shown; }, 0.2f));
+        EXPECT_TRUE(near(body->Position(), rest, 0.01f));
+        EXPECT_EQ(body->LocalScale().x, 1);
+        RunFor(1);
+
+        // Half a second after it is closed, it sounds and shrinks into its button over 0.6 s.
+        popUp->Close();
+        RunFor(0.45f);
+        EXPECT_EQ(Sounding(kPopUpCloseSound), 0);
+        ASSERT_TRUE(RunUntil([&] { return Sounding(kPopUpCloseSound) > 0; }, 0.2f));
+        RunFor(0.6f);
+        EXPECT_TRUE(near(body->Position(), button->Position(), 0.01f));
+        EXPECT_LT(body->LocalScale().x, 0.01f);
+        ASSERT_TRUE(RunUntil([&] { return !popUp; }, 1));
+        RunFor(2);
+    }
+}
+
 TEST_F(PopUpTest, TheMapButtonAsksBeforeItLeaves) {
     Instantiate("Hud/MapButton", canvas);
     for (const bool yes : {false, true}) {
