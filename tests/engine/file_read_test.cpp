@@ -9,10 +9,12 @@
 
 #include "engine/assets/content.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/canvas/font.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/shader.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
+#include "engine/system/global.h"
 #include "engine/system/settings.h"
 #include "support/engine_test.h"
 #include "support/stuck_reads.h"
@@ -116,9 +118,12 @@ TEST_F(FileReadTest, InTheWindowAReadThatNeverEndsLeavesOutWhatItReadsSaysSoOnce
          [] { return Resources::Load<Shader>("Test/stuck") != nullptr; }},
         {"pictures/Test/stuck.png", "The picture 'Test/stuck' is left out: reading it has not ended",
          [] { return Resources::Load<Texture>("Test/stuck") != nullptr; }},
+        {"fonts/Andika.ttf", "Cannot read the font fonts/Andika.ttf: reading ",
+         [] { return Global<Font>().Advance('a', false) > 0; }},
     };
-    std::optional<StuckReads> reads(std::in_place, std::set<std::string>{"stuck.ogg", "stuck.csv", "noted.yaml",
-                                                                         "stuck.glsl", "stuck.png", "settings.txt"});
+    std::optional<StuckReads> reads(
+        std::in_place, std::set<std::string>{"stuck.ogg", "stuck.csv", "noted.yaml", "stuck.glsl", "stuck.png",
+                                             "settings.txt", "Andika.ttf"});
     for (const auto& reader : readers) {
         SCOPED_TRACE(reader.file);
         std::vector<bool> loaded;
