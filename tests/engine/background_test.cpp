@@ -192,6 +192,28 @@ TEST_F(BackgroundTest, AJobStillQueuedAtItsDeadlineIsDroppedThenWhileEveryThread
     EXPECT_FALSE(ran);
 }
 
+TEST_F(BackgroundTest, WorkThatTheMainThreadWaitsForGoesBeforeTheWorkOfRoutines) {
+    for (int held = 1; held <= kMostThreads; ++held) ASSERT_TRUE(HoldAThread()) << held;
+    // Queued while no thread is free: the routines' work first, then what the window waits for.
+    auto order = std::make_shared<std::vector<int>>();
+    auto mutex = std::make_shared<std::mutex>();
+    const auto job = [order, mutex](int which) {
+        return [order, mutex, which] {
+            const std::scoped_lock lock(*mutex);
+            order->push_back(which);
+            return which;
+        };
+    };
+    auto routine1 = InBackground(job(1));
+    auto routine2 = InBackground(job(2));
+    auto urgent = InBackground(job(3), Urgency::Urgent);
+    // One thread comes free, and takes them one by one.
+    gates.front()->Open();
+    for (auto* each : {&routine1, &routine2, &urgent}) EXPECT_TRUE(each->IsInBy(Clock::now() + kSurely));
+    const std::scoped_lock lock(*mutex);
+    EXPECT_THAT(*order, ElementsAre(3, 1, 2));
+}
+
 TEST_F(BackgroundTest, ABackgroundThatIsDestroyedGivesUpItsJob) {
     for (int held = 1; held <= kMostThreads; ++held) ASSERT_TRUE(HoldAThread()) << held;
     auto ran = std::make_shared<std::atomic<bool>>(false);
