@@ -30,15 +30,20 @@ constexpr int kMostThreads = 12;
 /// Four serve at once on a machine with that many cores.
 constexpr int kServing = 4;
 
-/// The threads of this process that do the pool's work, counted by the system.
-int WorkThreads() {
+/// The threads of this process of that name, counted by the system.
+int ThreadsNamed(const std::string& wanted) {
     int count = 0;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
         std::string name;
         std::getline(std::ifstream(task.path() / "comm"), name);
-        count += name == "pool worker";
+        count += name == wanted;
     }
     return count;
+}
+
+/// The threads of this process that do the pool's work.
+int WorkThreads() {
+    return ThreadsNamed("pool worker");
 }
 
 /// Holds the jobs that wait at it until it opens.
@@ -118,6 +123,13 @@ TEST_F(BackgroundTest, StuckWorkCostsOnlyItsThreadsTwelveAtMostAndWorkQueuedBehi
     EXPECT_TRUE(quick.IsInBy(Clock::now() + kSurely));
     EXPECT_EQ(quick.Take(), 7);
     EXPECT_THAT(TookTooLong("The read"), Not(HasSubstr("waits")));
+    // However many jobs came, one thread watches them all.
+    for (int more = 0; more < 20; ++more) {
+        auto job = InBackground([more] { return more; });
+        EXPECT_TRUE(job.IsInBy(Clock::now() + kSurely));
+        EXPECT_EQ(job.Take(), more);
+    }
+    EXPECT_EQ(ThreadsNamed("pool watcher"), 1);
 
     for (int held = kServing + 1; held <= kMostThreads; ++held) ASSERT_TRUE(HoldAThread()) << held;
     EXPECT_THAT(TookTooLong("The read"), HasSubstr("new work waits for one of the 12 to come free"));
