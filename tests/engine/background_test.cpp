@@ -129,6 +129,8 @@ TEST_F(BackgroundTest, StuckWorkCostsOnlyItsThreadsTwelveAtMostAndWorkQueuedBehi
         EXPECT_TRUE(job.IsInBy(Clock::now() + kSurely));
         EXPECT_EQ(job.Take(), more);
     }
+    // A thread is counted once it has named itself.
+    EXPECT_TRUE(Eventually([] { return ThreadsNamed("pool watcher") >= 1; }));
     EXPECT_EQ(ThreadsNamed("pool watcher"), 1);
 
     for (int held = kServing + 1; held <= kMostThreads; ++held) ASSERT_TRUE(HoldAThread()) << held;
