@@ -129,9 +129,8 @@ TEST_F(BackgroundTest, StuckWorkCostsOnlyItsThreadsTwelveAtMostAndWorkQueuedBehi
         EXPECT_TRUE(job.IsInBy(Clock::now() + kSurely));
         EXPECT_EQ(job.Take(), more);
     }
-    // A thread is counted once it has named itself.
-    EXPECT_TRUE(Eventually([] { return ThreadsNamed("pool watcher") >= 1; }));
-    EXPECT_EQ(ThreadsNamed("pool watcher"), 1);
+    // A thread that the watcher starts bears its name until it names itself, so the count is one once those have.
+    EXPECT_TRUE(Eventually([] { return ThreadsNamed("pool watcher") == 1; })) << ThreadsNamed("pool watcher");
 
     for (int held = kServing + 1; held <= kMostThreads; ++held) ASSERT_TRUE(HoldAThread()) << held;
     EXPECT_THAT(TookTooLong("The read"), HasSubstr("new work waits for one of the 12 to come free"));
