@@ -30,15 +30,20 @@ constexpr int kMostThreads = 12;
 /// Four serve at once on a machine with that many cores.
 constexpr int kServing = 4;
 
-/// The threads of this process that do the pool's work, counted by the system.
-int WorkThreads() {
+/// The threads of this process of that name, counted by the system.
+int ThreadsNamed(const std::string& wanted) {
     int count = 0;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
         std::string name;
         std::getline(std::ifstream(task.path() / "comm"), name);
-        count += name == "pool worker";
+        count += name == wanted;
     }
     return count;
+}
+
+/// The threads of this process that do the pool's work.
+int WorkThreads() {
+    return ThreadsNamed("pool worker");
 }
 
 /// Holds the jobs that wait at it until it opens.
@@ -118,6 +123,14 @@ TEST_F(BackgroundTest, StuckWorkCostsOnlyItsThreadsTwelveAtMostAndWorkQueuedBehi
     EXPECT_TRUE(quick.IsInBy(Clock::now() + kSurely));
     EXPECT_EQ(quick.Take(), 7);
     EXPECT_THAT(TookTooLong("The read"), Not(HasSubstr("waits")));
+    // However many jobs came, one thread watches them all.
+    for (int more = 0; more < 20; ++more) {
+        auto job = InBackground([more] { return more; });
+        EXPECT_TRUE(job.IsInBy(Clock::now() + kSurely));
+        EXPECT_EQ(job.Take(), more);
+    }
+    // A thread that the watcher starts bears its name until it names itself, so the count is one once those have.
+    EXPECT_TRUE(Eventually([] { return ThreadsNamed("pool watcher") == 1; })) << ThreadsNamed("pool watcher");
 
     for (int held = kServing + 1; held <= kMostThreads; ++held) ASSERT_TRUE(HoldAThread()) << held;
     EXPECT_THAT(TookTooLong("The read"), HasSubstr("new work waits for one of the 12 to come free"));
@@ -190,6 +203,28 @@ TEST_F(BackgroundTest, AJobStillQueuedAtItsDeadlineIsDroppedThenWhileEveryThread
     auto after = InBackground([] { return 1; });
     EXPECT_TRUE(after.IsInBy(Clock::now() + kSurely));
     EXPECT_FALSE(ran);
+}
+
+TEST_F(BackgroundTest, WorkThatTheMainThreadWaitsForGoesBeforeTheWorkOfRoutines) {
+    for (int held = 1; held <= kMostThreads; ++held) ASSERT_TRUE(HoldAThread()) << held;
+    // Queued while no thread is free: the routines' work first, then what the window waits for.
+    auto order = std::make_shared<std::vector<int>>();
+    auto mutex = std::make_shared<std::mutex>();
+    const auto job = [order, mutex](int which) {
+        return [order, mutex, which] {
+            const std::scoped_lock lock(*mutex);
+            order->push_back(which);
+            return which;
+        };
+    };
+    auto routine1 = InBackground(job(1));
+    auto routine2 = InBackground(job(2));
+    auto urgent = InBackground(job(3), Urgency::Urgent);
+    // One thread comes free, and takes them one by one.
+    gates.front()->Open();
+    for (auto* each : {&routine1, &routine2, &urgent}) EXPECT_TRUE(each->IsInBy(Clock::now() + kSurely));
+    const std::scoped_lock lock(*mutex);
+    EXPECT_THAT(*order, ElementsAre(3, 1, 2));
 }
 
 TEST_F(BackgroundTest, ABackgroundThatIsDestroyedGivesUpItsJob) {

@@ -9,10 +9,12 @@
 
 #include "engine/assets/content.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/canvas/font.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/shader.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
+#include "engine/system/global.h"
 #include "engine/system/settings.h"
 #include "support/engine_test.h"
 #include "support/stuck_reads.h"
@@ -72,6 +74,12 @@ TEST_F(FileReadTest, EachReaderLeavesOutWhatIsNotAFileAndSaysSoOnce) {
     }
 }
 
+using Clock = std::chrono::steady_clock;
+/// The main thread's patience for a read: a second.
+constexpr auto kPatience = std::chrono::seconds(1);
+/// A bound on a wait of a second, loose for a machine with every core busy and far short of the 20 s work limit.
+constexpr auto kFarShortOfTheWorkLimit = std::chrono::seconds(5);
+
 /// Runs `steps` on another thread, standing in for the main thread while this one watches it: tells whether they
 /// returned while `reads` were still held, and lets the reads go on if not, so that the test ends either way.
 bool ReturnWhileStuck(std::optional<StuckReads>& reads, const std::function<void()>& steps) {
@@ -110,25 +118,41 @@ TEST_F(FileReadTest, InTheWindowAReadThatNeverEndsLeavesOutWhatItReadsSaysSoOnce
          [] { return Resources::Load<Shader>("Test/stuck") != nullptr; }},
         {"pictures/Test/stuck.png", "The picture 'Test/stuck' is left out: reading it has not ended",
          [] { return Resources::Load<Texture>("Test/stuck") != nullptr; }},
+        {"fonts/Andika.ttf", "Cannot read the font fonts/Andika.ttf: reading ",
+         [] { return Global<Font>().Advance('a', false) > 0; }},
     };
-    std::optional<StuckReads> reads(std::in_place, std::set<std::string>{"stuck.ogg", "stuck.csv", "noted.yaml",
-                                                                         "stuck.glsl", "stuck.png", "settings.txt"});
+    std::optional<StuckReads> reads(
+        std::in_place, std::set<std::string>{"stuck.ogg", "stuck.csv", "noted.yaml", "stuck.glsl", "stuck.png",
+                                             "settings.txt", "Andika.ttf"});
     for (const auto& reader : readers) {
         SCOPED_TRACE(reader.file);
         std::vector<bool> loaded;
+        std::vector<Clock::duration> took;
         ASSERT_TRUE(ReturnWhileStuck(reads, [&] {
-            for (int use = 0; use < 3; ++use) loaded.push_back(reader.load());
+            for (int use = 0; use < 3; ++use) {
+                const auto start = Clock::now();
+                loaded.push_back(reader.load());
+                took.push_back(Clock::now() - start);
+            }
         }));
         EXPECT_THAT(loaded, ElementsAre(false, false, false));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(reader.said)));
+        // The first use waits its second for the read, and no longer than a few; later uses wait for it no more.
+        EXPECT_GE(took[0], kPatience);
+        EXPECT_LT(took[0], kFarShortOfTheWorkLimit);
+        EXPECT_LT(took[1], kPatience);
+        EXPECT_LT(took[2], kPatience);
     }
 
     // Settings that cannot be read in time are as those that cannot be read at all: the defaults apply, and the
     // file is neither saved over nor set aside.
     std::optional<int> level;
     bool saved = true;
+    Clock::duration took{};
     ASSERT_TRUE(ReturnWhileStuck(reads, [&] {
+        const auto start = Clock::now();
         level = Settings::GetInt("level", 1);
+        took = Clock::now() - start;
         Settings::SetInt("level", 2);
         saved = Settings::Save();
     }));
@@ -137,6 +161,8 @@ TEST_F(FileReadTest, InTheWindowAReadThatNeverEndsLeavesOutWhatItReadsSaysSoOnce
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("reading " + settings + " has not ended"),
                                                 HasSubstr("the default settings apply, and nothing is saved"))));
     EXPECT_FALSE(std::filesystem::exists(settings + ".damaged"));
+    EXPECT_GE(took, kPatience);
+    EXPECT_LT(took, kFarShortOfTheWorkLimit);
 
     // Nor does the end of the game wait for the reads, which are left to their threads.
     ASSERT_TRUE(ReturnWhileStuck(reads, [&] { engine.reset(); }));

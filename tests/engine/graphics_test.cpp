@@ -244,6 +244,48 @@ TEST_F(GraphicsTest, InTheWindowABuildWaitsOneSecondInAllForReadsThatNeverEndAnd
     }
 }
 
+TEST_F(GraphicsTest, InTheWindowBuildsAgainAfterReadsThatNeverEndStartNoOtherReadOfThemNorSayThemAgain) {
+    // As many stuck as threads serve at once: built three times, as a level is gone back to, each read still going on
+    // would cost another four threads each time, and the twelve of the pool would be held by the third build.
+    constexpr int kServing = 4;
+    options.stepsItsClock = false;
+    Restart();
+    MakeCamera();
+    std::set<std::string> stuck;
+    std::string children;
+    for (int i = 0; i < kServing; ++i) {
+        AddPicture(fmt::format("Test/stuck{}", i), Bitmap(200, 200, kWhite));
+        stuck.insert(fmt::format("stuck{}.png", i));
+        children += fmt::format(
+            "{{name: Stuck{0}, position: [{1}, 3], components: {{SpriteRenderer: {{sprite: "
+            "Test/stuck{0}}}}}}}, ",
+            i, 2 * i - 3);
+    }
+    AddPicture("Test/fine", Bitmap(50, 50, kGreen));
+    children += "{name: Fine, position: [0, -3], components: {SpriteRenderer: {sprite: Test/fine}}}";
+    AddPicture("Test/fresh", Bitmap(8, 8, kRed));
+    const StuckReads reads(stuck);
+
+    for (int build = 1; build <= 3; ++build) {
+        SCOPED_TRACE(build);
+        const Ref<SceneObject> pictures = Build("[{name: Pictures, children: [" + children + "]}]");
+        EXPECT_THAT(ScreenAt(0, -3), Shows(kGreen));
+        for (int i = 0; i < kServing; ++i) EXPECT_THAT(ScreenAt(2.0f * i - 3, 3), Shows(kBlack)) << i;
+        const std::vector<std::string> errors = TakeErrors();
+        for (int i = 0; i < kServing; ++i) {
+            const auto said = std::ranges::count_if(errors, [&](const std::string& error) {
+                return error.find(fmt::format("The picture 'Test/stuck{}' is left out: reading it has not ended", i)) !=
+                       std::string::npos;
+            });
+            EXPECT_EQ(said, build == 1 ? 1 : 0) << i << ": " << testing::PrintToString(errors);
+        }
+        pictures->DestroyNow();
+        RunFor(0.1f);
+    }
+    // The pool still has threads for a picture never asked for before.
+    EXPECT_TRUE(Resources::Load<Texture>("Test/fresh"));
+}
+
 TEST_F(GraphicsTest, OrderIsSortingLayerThenOrderThenDepthThenAge) {
     const auto older = AddSprite("sprite: Test/white, color: '#ff0000'");
     const auto newer = AddSprite("sprite: Test/white, color: '#00ff00'");

@@ -11,6 +11,7 @@
 
 #include "engine/assets/content.h"
 #include "support/engine_test.h"
+#include "support/stuck_reads.h"
 
 namespace pavolia {
 namespace {
@@ -74,6 +75,28 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsNotSetAsideNorSavedOver) {
         EXPECT_EQ(std::filesystem::status(path).type(), kind);
         EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
     }
+}
+
+TEST_F(SettingsTest, APlainFileWhoseReadFailsIsNotSetAsideNorSavedOver) {
+    Settings::SetInt("level", 4);
+    ASSERT_TRUE(Settings::Save());
+    const std::string saved = ReadFile(path).bytes;
+    // Twice, as on two launches while the card is failing.
+    for (int launch = 1; launch <= 2; ++launch) {
+        SCOPED_TRACE(launch);
+        const StuckReads reads({}, {}, {"settings.txt"});
+        Restart();
+        EXPECT_EQ(Settings::GetInt("level", 1), 1);
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("the disk went away"),
+                                                    HasSubstr("the default settings apply, and nothing is saved"))));
+        Settings::SetInt("level", 2);
+        EXPECT_FALSE(Settings::Save());
+        EXPECT_EQ(Settings::GetInt("level", 1), 2);
+    }
+    EXPECT_EQ(ReadFile(path).bytes, saved);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
+    Restart();
+    EXPECT_EQ(Settings::GetInt("level", 1), 4);
 }
 
 TEST_F(SettingsTest, AFailedSaveIsLoggedAndTheValuesHold) {
