@@ -63,15 +63,20 @@ protected:
         return frames;
     }
 
-    /// The overlay's picture darkens evenly to black, and from there on only the next page shows, coming out of the
-    /// dark at once: it is never the overlay's picture again, nor the page before its pictures are there.
+    /// The overlay's picture darkens evenly to black, and only it, and from there on only the next page shows, coming
+    /// out of the dark at once: it is never the overlay's picture again, nor the page before its pictures are there.
     static void ExpectOneFadeThenThePage(const std::vector<Picture>& frames) {
         ASSERT_GT(frames.size(), 12u);
         std::vector<float> brightness;
         for (const Picture& frame : frames) brightness.push_back(frame.Brightness());
         const auto darkest = std::ranges::min_element(brightness) - brightness.begin();
         EXPECT_LT(brightness[darkest], 0.01f) << "it goes black";
-        for (long i = 1; i < darkest; ++i) EXPECT_LE(brightness[i], brightness[i - 1] + 0.01f) << "frame " << i;
+        for (long i = 1; i < darkest; ++i) {
+            EXPECT_LE(brightness[i], brightness[i - 1] + 0.01f) << "frame " << i;
+            // Only the overlay's picture is seen going into the dark, never the page waiting under it.
+            if (brightness[i] < 0.01f) continue;
+            EXPECT_LT(frames[i].UnlikenessTo(frames[0]), 0.1f) << "frame " << i << " of the fade to black";
+        }
 
         // The cover clears in a tenth of a second, and only the page is seen coming out of the dark.
         const float pageBrightness = brightness.back();

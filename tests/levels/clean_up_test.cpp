@@ -8,6 +8,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/scene/scenes.h"
 #include "levels/clean_up/cleanup_game_view_controller.h"
+#include "levels/scaffold/level_hud.h"
 #include "support/sequence_recorder.h"
 #include "support/stage_test.h"
 #include "tools/drag/collision_trigger_tool.h"
@@ -385,7 +386,7 @@ TEST_F(BroomTest, TheBroomSweepsEachPieceOfRubbishAwayAndNoneIsLeftInSight) {
 
 class FragranceHintTest : public ToolTest, public ::testing::WithParamInterface<Screen> {
 protected:
-    /// Whether the hand paints any pixel of the right, top or bottom edge of the screen.
+    /// Whether the hand paints any pixel of an edge of the screen.
     static bool PaintsTheEdges(Ref<SceneObject> hand) {
         const auto image = hand->GetComponent<Image>();
         const Bitmap with = Display::ReadScreen();
@@ -402,7 +403,7 @@ protected:
         const int right = with.Width() - 1;
         const int top = with.Height() - 1;
         for (int y = 0; y <= top; ++y) {
-            if (differs(right, y)) return true;
+            if (differs(0, y) || differs(right, y)) return true;
         }
         for (int x = 0; x <= right; ++x) {
             if (differs(x, 0) || differs(x, top)) return true;
@@ -455,6 +456,36 @@ TEST_P(FragranceHintTest, TheHandToTheSpotStaysOnTheScreenAndEndsInsideTheSpotsR
     Carry("Fragrance", end);
     Release();
     EXPECT_TRUE(RunUntil([] { return Find("SecondBar")->IsActive(); }, 2)) << "the fragrance was not put in its place";
+}
+
+// The hand that pointed to the fragrance's spot from its other side points the usual way again for the next step: it
+// comes from the bar at the left edge of the screen, and stays in sight all the way.
+TEST_P(FragranceHintTest, TheNextHandAfterTheSpotsStaysOnTheScreen) {
+    const Vec2 screen = GetParam().size;
+    options.screenSize = screen;
+    Restart();
+    SkipStoryOf("Level3");
+    BlowTheDustAway();
+    const Ref<SceneObject> hand = Find("HandTip");
+    ASSERT_TRUE(RunUntil([&] { return hand->IsActiveInHierarchy(); }, 3)) << "no hand showed the way to the spot";
+    RunFor(2);
+    // A touch on the floor takes the reminder away; left alone, she is shown the next step.
+    Tap(screen * Vec2(0.5f, 0.45f));
+    ASSERT_TRUE(RunUntil([&] { return !hand->IsActiveInHierarchy(); }, 1));
+    ASSERT_TRUE(RunUntil([&] { return hand->IsActiveInHierarchy(); }, kIdleSecondsToHint + 2)) << "no next hand";
+    for (int pass = 0; pass < 2; ++pass) {
+        int framesCut = 0;
+        int framesShown = 0;
+        for (float seen = 0; seen < 2.5f; seen += frameTime) {
+            Step();
+            if (!hand->IsActiveInHierarchy()) continue;
+            ++framesShown;
+            framesCut += PaintsTheEdges(hand);
+        }
+        ASSERT_GT(framesShown, 0);
+        EXPECT_EQ(framesCut, 0) << "pass " << pass << ": of " << framesShown << " frames, the hand is cut off in "
+                                << framesCut;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Level3, FragranceHintTest, ::testing::Values(Screen{{768, 1024}}, Screen{{720, 1560}}));

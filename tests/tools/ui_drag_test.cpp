@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "core/audio_manager.h"
 #include "engine/animation/particle_system.h"
 #include "engine/audio/audio_source.h"
@@ -175,40 +177,48 @@ TEST_F(ToolBarTest, WithoutAutoBackItLiesWhereDroppedAndQuickGrabsDoNotGrowIt) {
 }
 
 // Held with an offset that would take it past the edge of the screen, a tool comes back toward the finger to stay in
-// sight, and no further than the finger: taken to a corner, it ends on the finger.
+// sight, and no further than the finger: taken to a corner, it ends on the finger. Each of the four edges gives way
+// to an offset toward it.
 TEST_F(ToolBarTest, AnOffsetGivesWayAtTheEdgesOfTheScreenAndNoFurtherThanTheFinger) {
     for (const Vec2 screen : {Vec2(768, 1024), Vec2(720, 1560)}) {
-        options.screenSize = screen;
-        Restart();
-        SetUp();
-        drag->dragOffset = {150, 150};
-        const auto drawn = [&] {
-            const Rect world = BoundsOf(towel->LocalRect(), towel->WorldMatrix());
-            return Rect::Between(ScreenPoint(world.Min()), ScreenPoint(world.Max()));
-        };
-        Vec2 finger = At(0, 0);
-        Press(ScreenPoint("Towel"));
-        Slide(finger, 0.5f);
-        RunFor(0.5f);
-        // Held, the towel is 150 pixels of the design's width across and turned by 20 degrees, half of it on either
-        // side of the finger.
-        const float half = 75 * (std::cos(glm::radians(20.0f)) + std::sin(glm::radians(20.0f))) * screen.x / 768;
-        // To the top right corner, a few pixels a frame, and held there.
-        for (int frame = 0; frame < 300; ++frame) {
-            finger = glm::min(finger + Vec2(4, 6), screen - 1.0f);
-            MoveTo(finger);
-            const Rect seen = drawn();
-            const Vec2 goal = ScreenPoint(Vec2(drag->dragTargetWorldPos));
-            ASSERT_GE(goal.x, finger.x - 1) << screen.x << "x" << screen.y << ", frame " << frame;
-            ASSERT_GE(goal.y, finger.y - 1) << screen.x << "x" << screen.y << ", frame " << frame;
-            if (finger.x + half + 1 < screen.x && finger.y + half + 1 < screen.y) {
-                ASSERT_LE(seen.Max().x, screen.x + 0.5f) << screen.x << "x" << screen.y << ", frame " << frame;
-                ASSERT_LE(seen.Max().y, screen.y + 0.5f) << screen.x << "x" << screen.y << ", frame " << frame;
+        for (const Vec2 toward : {Vec2(1, 1), Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1)}) {
+            options.screenSize = screen;
+            Restart();
+            SetUp();
+            drag->dragOffset = 150.0f * toward;
+            const auto drawn = [&] {
+                const Rect world = BoundsOf(towel->LocalRect(), towel->WorldMatrix());
+                return Rect::Between(ScreenPoint(world.Min()), ScreenPoint(world.Max()));
+            };
+            std::ostringstream where;
+            where << screen.x << "x" << screen.y << ", offset " << toward.x * 150 << ", " << toward.y * 150;
+            Vec2 finger = At(0, 0);
+            Press(ScreenPoint("Towel"));
+            Slide(finger, 0.5f);
+            RunFor(0.5f);
+            // Held, the towel is 150 pixels of the design's width across and turned by 20 degrees, half of it on
+            // either side of the finger.
+            const float half = 75 * (std::cos(glm::radians(20.0f)) + std::sin(glm::radians(20.0f))) * screen.x / 768;
+            // To the corner, a few pixels a frame, and held there.
+            for (int frame = 0; frame < 300; ++frame) {
+                finger = glm::clamp(finger + Vec2(4, 6) * toward, Vec2(0), screen - 1.0f);
+                MoveTo(finger);
+                const Rect seen = drawn();
+                const Vec2 goal = ScreenPoint(Vec2(drag->dragTargetWorldPos));
+                ASSERT_GE((goal.x - finger.x) * toward.x, -1) << where.str() << ", frame " << frame;
+                ASSERT_GE((goal.y - finger.y) * toward.y, -1) << where.str() << ", frame " << frame;
+                const Vec2 room = glm::min(finger, screen - finger);
+                if (room.x > half + 1 && room.y > half + 1) {
+                    ASSERT_GE(seen.Min().x, -0.5f) << where.str() << ", frame " << frame;
+                    ASSERT_GE(seen.Min().y, -0.5f) << where.str() << ", frame " << frame;
+                    ASSERT_LE(seen.Max().x, screen.x + 0.5f) << where.str() << ", frame " << frame;
+                    ASSERT_LE(seen.Max().y, screen.y + 0.5f) << where.str() << ", frame " << frame;
+                }
             }
+            EXPECT_NEAR(drawn().Center().x, finger.x, 1) << where.str();
+            EXPECT_NEAR(drawn().Center().y, finger.y, 1) << where.str();
+            Release();
         }
-        EXPECT_NEAR(drawn().Center().x, finger.x, 1) << screen.x << "x" << screen.y;
-        EXPECT_NEAR(drawn().Center().y, finger.y, 1) << screen.x << "x" << screen.y;
-        Release();
     }
 }
 

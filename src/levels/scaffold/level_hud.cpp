@@ -57,7 +57,7 @@ void LevelHud::ShowHandTip(Vec3 start, Vec3 end, float during) {
     m_HandTipQue.Kill();
     handTip->SetActive(true);
     handTip->SetPosition(start);
-    FaceTheWayTo(end);
+    FaceTheWay();
     handTip->SetAsLastSibling();
     image->color = kWhite;
     m_HandTipQue = Sequence(handTip)
@@ -74,7 +74,11 @@ void LevelHud::Remind(const HandPath& path) {
     remindedAt_ = Time::Frame();
 }
 
-void LevelHud::FaceTheWayTo(Vec3 end) {
+void LevelHud::LateTick() {
+    if (handTip && handTip->IsActiveInHierarchy()) FaceTheWay();
+}
+
+void LevelHud::FaceTheWay() {
     Vec3 scale = handTip->LocalScale();
     scale.x = std::abs(scale.x);
     handTip->SetLocalScale(scale);
@@ -82,7 +86,7 @@ void LevelHud::FaceTheWayTo(Vec3 end) {
     if (!camera) return;
     const Rect drawn = BoundsOf(handTip->LocalRect(), handTip->WorldMatrix());
     const float rightEdge = camera->Object()->Position().x + camera->ViewSize().x / 2;
-    if (drawn.Max().x - handTip->Position().x + end.x <= rightEdge) return;
+    if (drawn.Max().x <= rightEdge) return;
     scale.x = -scale.x;
     handTip->SetLocalScale(scale);
 }

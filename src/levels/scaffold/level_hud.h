@@ -34,12 +34,15 @@ public:
     static void Describe(Type<LevelHud>& type);
 
     void Tick() override;
+    /// Once the hand has moved for the frame, it faces the way that keeps its picture on the screen.
+    void LateTick() override;
 
     /// The HUD's entrance.
     virtual Routine ShowUI(float delay) = 0;
 
     /// The hand glides from `start` to `end`, in the world, again and again until it is hidden. Its picture is drawn
-    /// beside the fingertip at its middle; ending by the right edge of the screen, it points from the other side.
+    /// beside the fingertip at its middle; where that would pass the right edge of the screen, it points from the other
+    /// side.
     void ShowHandTip(Vec3 start, Vec3 end, float during);
     void ShowHandTip(const HandPath& path) { ShowHandTip(path.start, path.end, path.during); }
     /// A reminder rather than a step's own hint: the hand goes at the child's next touch. A step's own hint that is
@@ -58,8 +61,9 @@ protected:
     Routine DropInTopButtons();
 
 private:
-    /// Mirrors the hand about its fingertip if its picture would otherwise end past the right edge of the screen.
-    void FaceTheWayTo(Vec3 end);
+    /// Mirrors the hand about its fingertip if its picture would otherwise pass the right edge of the screen where it
+    /// stands. Mirrored for the whole glide, a hand coming from the bar at the left edge would begin off the screen.
+    void FaceTheWay();
 
     Tween m_HandTipQue;
     /// The frame in which the hand was shown as a reminder; none while it shows a step's own hint.
