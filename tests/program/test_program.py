@@ -393,7 +393,7 @@ class ProgramTest(unittest.TestCase):
                 self.assertEqual(game.wait(timeout=PATIENCE), 0, said)
                 # Each stuck file is said to be left out once, or, past the twelve threads, the game says once in
                 # all that nothing more can be read. The uses of what is left out may say that it is missing.
-                names = [re.compile(re.escape(re.sub(r"^pictures/|\.png$|\.ogg$", "", path)) + r"(?![\w-])")
+                names = [re.compile(re.escape(re.sub(r"^(pictures|sounds)/|\.png$|\.ogg$", "", path)) + r"(?![\w-])")
                          for path in stuck]
                 left_out = [line for line in said if not re.search(r": no \w+ '", line)]
                 for name in names:
