@@ -14,7 +14,7 @@ import time
 import unittest
 from pathlib import Path
 
-from PIL import Image, ImageChops
+from PIL import Image, ImageChops, ImageFilter
 
 PROGRAM = Path(sys.argv.pop(1)).resolve()
 MIRROR = Path(__file__).resolve().with_name("stuck_mirror.py")
@@ -86,10 +86,13 @@ def fuse_missing():
 NO_FUSE = fuse_missing()
 
 
+def changed(screen, other):
+    """White where the screen differs clearly from the other."""
+    return ImageChops.difference(screen, other).convert("L").point(lambda value: value > 40 and 255)
+
+
 def changed_part(screen, other):
-    """The part of the screen that differs clearly from the other."""
-    changed = ImageChops.difference(screen, other).convert("L").point(lambda value: value > 40 and 255).histogram()[255]
-    return changed / (DISPLAY_SIZE[0] * DISPLAY_SIZE[1])
+    return changed(screen, other).histogram()[255] / (DISPLAY_SIZE[0] * DISPLAY_SIZE[1])
 
 
 class ProgramTest(unittest.TestCase):
@@ -192,24 +195,30 @@ class ProgramTest(unittest.TestCase):
         return shutil.copy(PROGRAM, copy / "bin")
 
     def settled_screen(self, game):
-        """The screen once the scene is in and holds still, apart from what moves: the first of two, half a second
-        apart, that differ in less than 1 % of it."""
+        """The scene once it is in, and what moves on it: the first screen that differs from the one half a second
+        before in less than 3 % of it (pictures coming in change more), and where it and the four screens after it,
+        half a second apart, differ."""
         self.wait_to_see(game, lambda screen: screen.getcolors(maxcolors=16) is None)
         last, deadline = self.screen(), time.monotonic() + PATIENCE
         while game.poll() is None and time.monotonic() < deadline:
             time.sleep(0.5)
-            screen = self.screen()
-            if changed_part(screen, last) < 0.01:
-                return screen
-            last = screen
+            screen, last = last, self.screen()
+            if changed_part(screen, last) < 0.03:
+                moving = changed(screen, last)
+                for _ in range(3):
+                    time.sleep(0.5)
+                    moving = ImageChops.lighter(moving, changed(last, self.screen()))
+                return last, moving.filter(ImageFilter.MaxFilter(9))
         self.fail("the screen never held still")
 
     def wait_to_match(self, game, without):
         """Waits until the screen is, apart from what moves, the same as the one without the files (under 1 % of it
         differs): everything else is in, and nothing in their places."""
+        screen_without, moving = without
         least, deadline = 1, time.monotonic() + PATIENCE
         while game.poll() is None and time.monotonic() < deadline:
-            least = min(least, changed_part(self.screen(), without))
+            still = ImageChops.subtract(changed(self.screen(), screen_without), moving)
+            least = min(least, still.histogram()[255] / (DISPLAY_SIZE[0] * DISPLAY_SIZE[1]))
             if least < 0.01:
                 return
             time.sleep(0.1)
@@ -222,8 +231,13 @@ class ProgramTest(unittest.TestCase):
 
     def close_window_of(self, game):
         """Closes the window as its close button does, and gives how long it took to go."""
+        start, windows = time.monotonic(), []
+        while not windows and game.poll() is None and time.monotonic() < start + PATIENCE:
+            windows = self.windows_of(game)
+        if not windows:
+            self.fail("the game has no window to close")
         start = time.monotonic()
-        close_window(self.env["DISPLAY"], self.windows_of(game)[-1])
+        close_window(self.env["DISPLAY"], windows[-1])
         while self.windows_of(game):
             if time.monotonic() > start + PATIENCE:
                 self.fail("the window is still there after its close")
@@ -259,23 +273,30 @@ class ProgramTest(unittest.TestCase):
                 # The level without those pictures, as it shows once its room, cast and bar are in.
                 for file in files:
                     file.unlink()
-                game = self.start(*flags, program=program)
-                without = self.settled_screen(game)
-                game.kill()
-                game.communicate()
-                for file in files:
-                    os.mkfifo(file)
-                game = self.start(*flags, program=program)
-                self.wait_to_match(game, without)
-                said, status = self.close(game)
-                self.assertEqual(status, 0, said)
-                for pipe in pipes:
-                    self.assertEqual(len(re.findall(f"^error: The picture '{pipe}' .*$", said, re.M)), 1, said)
-                named = re.compile("'({})'".format("|".join(pipes)))
-                self.assertEqual([line for line in said.splitlines() if not named.search(line)], [])
-                for file in files:
-                    file.unlink()
-                    file.symlink_to(PROGRAM.parents[1] / "content/pictures" / file.relative_to(file.parents[1]))
+                try:
+                    game = self.start(*flags, program=program)
+                    without = self.settled_screen(game)
+                    game.kill()
+                    game.communicate()
+                    for file in files:
+                        os.mkfifo(file)
+                    game = self.start(*flags, program=program)
+                    self.wait_to_match(game, without)
+                    said, status = self.close(game)
+                    self.assertEqual(status, 0, said)
+                    for pipe in pipes:
+                        said_once = re.findall(f"^error: The picture '{pipe}' .*$", said, re.M)
+                        self.assertEqual(len(said_once), 1, said)
+                    named = re.compile("'({})'".format("|".join(pipes)))
+                    self.assertEqual([line for line in said.splitlines() if not named.search(line)], [])
+                finally:
+                    self.put_back(files)  # for the next count, also when this one fails
+
+    @staticmethod
+    def put_back(files):
+        for file in files:
+            file.unlink(missing_ok=True)
+            file.symlink_to(PROGRAM.parents[1] / "content/pictures" / file.relative_to(file.parents[1]))
 
     def test_bad_input_ends_it_with_a_message(self):
         self.assert_refuses(self.start(), "no display")
@@ -372,13 +393,16 @@ class ProgramTest(unittest.TestCase):
         program = self.program_beside_mirror()
         for scene, stuck in cases:
             with self.subTest(scene=scene, stuck=stuck if len(stuck) == 1 else len(stuck)):
+                # Each run starts as the first, with nothing saved by the one before.
                 self.unmount_mirrors()
+                shutil.rmtree(self.folder / "data", ignore_errors=True)
                 self.mirror(program, missing=stuck)
                 usual, game = self.first_page(scene, program)
                 without = self.settled_screen(game)
                 game.kill()
                 game.communicate()
                 self.unmount_mirrors()
+                shutil.rmtree(self.folder / "data", ignore_errors=True)
                 self.mirror(program, stuck=stuck)
                 shown, game = self.first_page(scene, program)
                 said = self.listen(game)
