@@ -23,6 +23,10 @@ PATIENCE = 60  # seconds; only a failing test waits this long
 # is slow enough that no bound near that holds; this one only tells a second from a read waited for without end, or
 # a second waited for each picture. The figures themselves are printed, and timed in the benchmark.
 FIRST_FRAME_LATER_BY_AT_MOST = 10
+# Of the pool's twelve threads, pictures hold eight at most, so that the rest always read what the game needs to go
+# on. A read that never ends holds its thread for good: past eight such pictures no picture can be read, and those
+# still to read are left out, each use saying it is missing, and the lack of a thread said once.
+MOST_STUCK_PICTURES_READ_PAST = 8
 DISPLAY_SIZE = (1000, 800)
 BLACK, RED, BLUE = (0, 0, 0), (255, 0, 0), (0, 0, 255)
 
@@ -409,7 +413,12 @@ class ProgramTest(unittest.TestCase):
                 print(f"{scene} with {len(stuck)} stuck: the first frame shows after {shown:.2f} s, and {usual:.2f} s "
                       "without them", file=sys.stderr)
                 self.assertLess(shown - usual, FIRST_FRAME_LATER_BY_AT_MOST)
-                self.wait_to_match(game, without)
+                pictures_left_out = len(stuck) > MOST_STUCK_PICTURES_READ_PAST
+                if not pictures_left_out:
+                    self.wait_to_match(game, without)
+                else:
+                    # The scene is built and runs: it still holds still, with its room or whatever came in.
+                    self.settled_screen(game)
                 gone = self.close_window_of(game)
                 print(f"{scene} with {len(stuck)} stuck: the window goes {gone:.2f} s after its close", file=sys.stderr)
                 said = list(said)
@@ -419,12 +428,18 @@ class ProgramTest(unittest.TestCase):
                 # all that nothing more can be read. The uses of what is left out may say that it is missing.
                 names = [re.compile(re.escape(re.sub(r"^(pictures|sounds)/|\.png$|\.ogg$", "", path)) + r"(?![\w-])")
                          for path in stuck]
-                left_out = [line for line in said if not re.search(r": no \w+ '", line)]
+                uses = re.compile(r": no \w+ '")
+                left_out = [line for line in said if not uses.search(line)]
                 for name in names:
-                    self.assertIn(sum(map(bool, map(name.search, left_out))), (1,) if len(stuck) <= 12 else (0, 1),
+                    self.assertIn(sum(map(bool, map(name.search, left_out))), (0, 1) if pictures_left_out else (1,),
                                   said)
                 others = [line for line in said if not any(name.search(line) for name in names)]
-                self.assertLessEqual(len(others), 0 if len(stuck) <= 12 else 1, said)
+                if pictures_left_out:
+                    # Only the uses of the pictures left out for the lack of a thread, and that lack, once.
+                    others = [line for line in others if not re.search(r": no Sprite '", line)]
+                    self.assertEqual(["No thread came free" in line for line in others], [True], said)
+                else:
+                    self.assertEqual(others, [], said)
 
 
 if __name__ == "__main__":
