@@ -1,8 +1,10 @@
-"""Times the real program's first picture and notes its peak memory, on a virtual display.
+"""Times the real program's first picture and how long it takes to end once its window is closed, and notes its peak
+memory, on a virtual display.
 
 Usage: program_benchmark.py PATH_TO_PAVOLIA SECONDS [FLAG...]
 """
 
+import ctypes
 import os
 import re
 import subprocess
@@ -20,6 +22,29 @@ def is_blank(dump):
     return greens.count(0) == len(greens)
 
 
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 16)]
+
+
+def close_window(display_name, window):
+    """Asks the window to close, as a window manager's close button does."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(display_name.encode())
+    event = XClientMessageEvent(type=33, window=window, format=32,  # ClientMessage
+                                message_type=x11.XInternAtom(display, b"WM_PROTOCOLS", 0))
+    event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
 def measure(program, seconds, flags, folder, display):
     env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
     start = time.monotonic()
@@ -32,7 +57,13 @@ def measure(program, seconds, flags, folder, display):
         if game.poll() is not None:
             sys.exit("the game ended by itself")
         peak_kib = int(re.search(r"VmHWM:\s*(\d+)", Path(f"/proc/{game.pid}/status").read_text())[1])
-        print(f"first_picture_s={first_picture:.2f} peak_mib={peak_kib / 1024:.0f}")
+        windows = subprocess.run(["xdotool", "search", "--pid", str(game.pid)], env=env, text=True,
+                                 stdout=subprocess.PIPE, check=True).stdout.split()
+        start = time.monotonic()
+        close_window(display, int(windows[-1]))
+        game.wait()
+        closed = time.monotonic() - start
+        print(f"first_picture_s={first_picture:.2f} peak_mib={peak_kib / 1024:.0f} closed_s={closed:.2f}")
     finally:
         game.terminate()
         game.wait()

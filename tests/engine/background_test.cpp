@@ -10,6 +10,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/assets/content.h"
+#include "engine/assets/resources.h"
 #include "engine/graphics/background_load.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/texture.h"
@@ -93,15 +95,17 @@ protected:
 
     /// Starts a job that holds its thread until its gate opens, waits for it to begin (a little only when it is not
     /// expected to), and gives it up as its caller would. Tells whether it began.
-    bool HoldAThread(bool begins = true) {
+    bool HoldAThread(bool begins = true, Use use = Use::Needed) {
         auto gate = gates.emplace_back(std::make_shared<Gate>());
-        stuck.push_back(InBackground([gate] {
-            std::unique_lock lock(gate->mutex);
-            gate->entered = true;
-            gate->opened.notify_all();
-            gate->opened.wait(lock, [&] { return gate->open; });
-            return 1;
-        }));
+        stuck.push_back(InBackground(
+            [gate] {
+                std::unique_lock lock(gate->mutex);
+                gate->entered = true;
+                gate->opened.notify_all();
+                gate->opened.wait(lock, [&] { return gate->open; });
+                return 1;
+            },
+            Urgency::Routine, nullptr, use));
         bool began = false;
         {
             std::unique_lock lock(gate->mutex);
@@ -227,6 +231,28 @@ TEST_F(BackgroundTest, WorkThatTheMainThreadWaitsForGoesBeforeTheWorkOfRoutines)
     EXPECT_THAT(*order, ElementsAre(3, 1, 2));
 }
 
+TEST_F(BackgroundTest, PicturesHoldEightThreadsAtMostSoThatWhatTheGameNeedsIsStillReadAndNoneIsWaitedFor) {
+    const auto png = Bitmap(8, 8, Color{1, 0, 0, 1}).EncodePng();
+    AddFile("pictures/Test/red.png", {png.begin(), png.end()});
+    AddFile("texts/Test/words.txt", "words");
+    constexpr int kMostForPictures = kMostThreads - kServing;
+    for (int held = 1; held <= kMostForPictures; ++held) ASSERT_TRUE(HoldAThread(true, Use::Picture)) << held;
+    // Another picture waits for one of those eight, and the window does not wait for it.
+    EXPECT_FALSE(HoldAThread(false, Use::Picture)) << "a picture on a ninth thread";
+    const auto start = Clock::now();
+    EXPECT_FALSE(Resources::Load<Texture>("Test/red"));
+    EXPECT_LT(Clock::now() - start, MainThread::kPatience);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No thread came free")));
+    // What the game needs to go on is still read, at once.
+    const auto text = Resources::Load<TextAsset>("Test/words");
+    ASSERT_TRUE(text);
+    auto quick = InBackground([] { return 2; });
+    EXPECT_TRUE(quick.IsInBy(Clock::now() + kSurely));
+    // Once one of the eight is free, the picture that waited is read.
+    gates.front()->Open();
+    EXPECT_TRUE(Eventually([] { return Resources::Load<Texture>("Test/red") != nullptr; }));
+}
+
 TEST_F(BackgroundTest, ABackgroundThatIsDestroyedGivesUpItsJob) {
     for (int held = 1; held <= kMostThreads; ++held) ASSERT_TRUE(HoldAThread()) << held;
     auto ran = std::make_shared<std::atomic<bool>>(false);
@@ -250,13 +276,18 @@ TEST_F(BackgroundTest, WhileEveryThreadIsHeldPicturesWaitForOneSayingSoOnceAndAr
     }
     for (int held = 1; held <= kMostThreads; ++held) ASSERT_TRUE(HoldAThread()) << held;
 
-    // Nothing can be read, and nothing is waited for: the window goes on at once, saying so once.
+    AddFile("texts/Test/words.txt", "words");
+
+    // Nothing can be read, and nothing is waited for: the window goes on at once, saying so once in all, for pictures
+    // and files alike.
     const auto start = Clock::now();
     EXPECT_FALSE(Resources::Load<Texture>("Test/red"));
     EXPECT_TRUE(LoadSideBySide({"Test/red", "Test/green", "Test/blue"}).empty());
     for (const char* each : {"Test/red", "Test/green", "Test/blue"}) EXPECT_FALSE(Resources::Load<Texture>(each));
+    EXPECT_FALSE(Resources::Load<TextAsset>("Test/words"));
+    EXPECT_TRUE(ReadWithinPatience(*Content::Find("texts/Test/words.txt")).said);
     EXPECT_LT(Clock::now() - start, MainThread::kPatience);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The picture 'Test/red' is left out: no thread came free")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("No thread came free")));
 
     // Once a thread is free, the pictures that waited for one are read, and the loads take them.
     gates.front()->Open();

@@ -93,6 +93,23 @@ TEST_F(CanvasTest, AnImageWithoutASizeTakesItsSprites) {
     EXPECT_EQ(Find("Stretched")->LocalPosition(), Vec3(0));
 }
 
+TEST_F(CanvasTest, AnImageWhosePictureIsMissingDrawsNothingWhereOneWithoutAPictureIsPlainColour) {
+    Show(R"(
+- {name: Missing, position: [-200, 0], size: 100, components: {Image: {sprite: Nowhere}}}
+- {name: Lost, size: 100, components: {Image: {sprite: Frame}}}
+- {name: Plain, position: [200, 0], size: 100, components: {Image: {}}})");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no Sprite 'Nowhere'")));
+    EXPECT_EQ(PixelAt(0, 0), kBlue);
+    // Given a picture that is not there, as a speaker's head whose file could not be read.
+    Get<Image>("Lost")->sprite = Sprite::Load("Nowhere");
+    Find("Missing")->Copy(Find("Canvas"))->SetLocalPosition(Vec3(0, 200, 0));
+    Step();
+    for (const auto& [x, y] : {std::pair(-200, 0), std::pair(0, 0), std::pair(0, 200)}) {
+        EXPECT_EQ(PixelAt(x, y), kBlack) << x << ", " << y;
+    }
+    EXPECT_EQ(PixelAt(200, 0), kWhite);
+}
+
 TEST_F(CanvasTest, AMeshEffectRewritesTheGraphicWhileEnabled) {
     struct Redden : MeshEffect {
         void ModifyMesh(Mesh& mesh) override {

@@ -182,10 +182,10 @@ TEST_F(GraphicsTest, InTheWindowABuildWaitsOneSecondInAllForReadsThatNeverEndAnd
     // However many reads are stuck, the build stands still for a second past the last picture that came in, not a
     // second for each; this bound is several times that, and far short of a second a picture.
     constexpr auto kStandsStillAtMost = std::chrono::seconds(5);
-    // Up to as many stuck reads as threads serve, every other picture is shown; past the twelve threads of the pool,
-    // nothing more can be read, and that is said once.
+    // Up to as many stuck reads as threads serve, every other picture is shown; past the eight of the pool's twelve
+    // threads that pictures may hold, no more pictures can be read, and that is said once.
     constexpr int kServing = 4;
-    constexpr int kMostThreads = 12;
+    constexpr int kMostForPictures = 12 - kServing;
     const Color colors[] = {kRed, kGreen, kBlue};
     for (const int stuckCount : {kServing, 20, 40}) {
         SCOPED_TRACE(stuckCount);
@@ -232,14 +232,14 @@ TEST_F(GraphicsTest, InTheWindowABuildWaitsOneSecondInAllForReadsThatNeverEndAnd
             EXPECT_LE(times, 1) << i << ": " << testing::PrintToString(errors);
             stuckSaid += static_cast<int>(times);
         }
-        EXPECT_EQ(said("no thread came free"), stuckCount > kMostThreads ? 1 : 0) << testing::PrintToString(errors);
+        EXPECT_EQ(said("No thread came free"), stuckCount > kMostForPictures ? 1 : 0) << testing::PrintToString(errors);
         if (stuckCount == kServing) {
             EXPECT_EQ(stuckSaid, kServing) << testing::PrintToString(errors);
             EXPECT_EQ(said("the disk went away"), 1) << testing::PrintToString(errors);
         } else {
             // Each stuck read that a thread took is said; those that no thread took are in the one line that says so.
             EXPECT_GE(stuckSaid, kServing) << testing::PrintToString(errors);
-            EXPECT_LE(stuckSaid, kMostThreads) << testing::PrintToString(errors);
+            EXPECT_LE(stuckSaid, kMostForPictures) << testing::PrintToString(errors);
         }
     }
 }

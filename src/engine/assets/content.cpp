@@ -105,7 +105,7 @@ FileRead ReadWithinPatience(const std::string& fullPath) {
     });
     if (read.result) return std::move(*read.result);
     if (read.why == Missing::NotEnded) return {"", fmt::format("reading {} has not ended", fullPath)};
-    return {"", fmt::format("no thread came free to read {}", fullPath)};
+    return {"", fmt::format("no thread came free to read {}", fullPath), true};
 }
 
 void detail::SetReadHold(std::function<void(const std::string& fullPath)> hold) {
@@ -159,7 +159,7 @@ std::optional<Data> Content::ReadYaml(const std::string& relativePath) {
     const std::optional<std::string> path = Find(relativePath);
     if (!path) return std::nullopt;
     const FileRead file = ReadWithinPatience(*path);
-    if (!file.error.empty()) throw ContentError(file.error);
+    if (!file.error.empty()) throw ContentError(file.error, file.said);
     return Data::Parse(file.bytes, relativePath);
 }
 

@@ -15,6 +15,8 @@ struct FileRead {
     std::string bytes;
     /// Empty when all went well; otherwise it names the file.
     std::string error;
+    /// Whether the error is said already, as the lack of a thread is, once in all: the reader says no more of it.
+    bool said = false;
 };
 
 /// Refuses at once, without waiting, what is not a plain file: a pipe, a device or a folder in the file's place. Safe

@@ -16,6 +16,12 @@ namespace pavolia {
 class ContentError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    /// `said`: the fault is said already, as the lack of a thread is, once in all; whoever catches it says no more.
+    ContentError(const std::string& what, bool said) : std::runtime_error(what), said_(said) {}
+    bool Said() const { return said_; }
+
+private:
+    bool said_ = false;
 };
 
 /// "#rrggbb" or "#rrggbbaa".

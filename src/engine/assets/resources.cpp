@@ -53,7 +53,7 @@ Shared<TextAsset> TextAsset::Load(const std::string& path) {
         if (!fullPath) continue;
         FileRead file = ReadWithinPatience(*fullPath);
         if (file.error.empty()) return std::make_shared<TextAsset>(std::move(file.bytes));
-        LogErrorOnce("The text {} is left out: {}", path, file.error);
+        if (!file.said) LogErrorOnce("The text {} is left out: {}", path, file.error);
     }
     return nullptr;
 }

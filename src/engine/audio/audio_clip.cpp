@@ -11,7 +11,7 @@ Shared<AudioClip> AudioClip::Load(const std::string& path) {
     if (!fullPath) return nullptr;
     FileRead read = ReadWithinPatience(*fullPath);
     if (!read.error.empty()) {
-        LogErrorOnce("The clip {} is left out: {}", path, read.error);
+        if (!read.said) LogErrorOnce("The clip {} is left out: {}", path, read.error);
         return nullptr;
     }
     try {

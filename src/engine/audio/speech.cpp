@@ -18,7 +18,7 @@ Speech::Speech() {
         if (!list) return;
         for (const Data& name : list->Items()) spokenClips_.insert(name.AsString());
     } catch (const ContentError& error) {
-        LogError("{}", error.what());
+        if (!error.Said()) LogError("{}", error.what());
     }
 }
 

@@ -55,7 +55,7 @@ struct Font::Faces {
         bytes = std::move(read.bytes);
         FT_Face face = nullptr;
         if (!read.error.empty()) {
-            LogError("Cannot read the font {}: {}", file, read.error);
+            if (!read.said) LogError("Cannot read the font {}: {}", file, read.error);
         } else if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()),
                                       static_cast<FT_Long>(bytes.size()), 0, &face)) {
             LogError("Cannot read the font {}", file);

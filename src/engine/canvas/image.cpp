@@ -61,7 +61,7 @@ EnumNames<FillOrigin> NamesOf(FillOrigin) {
 
 void Image::Describe(Type<Image>& type) {
     type.Base<Graphic>()
-        .Field("sprite", &Image::sprite)
+        .Field("sprite", &Image::sprite, &Image::showsPicture_)
         .Field("type", &Image::type)
         .Field("preserveAspect", &Image::preserveAspect)
         .Field("fillOrigin", &Image::fillOrigin)
@@ -73,6 +73,7 @@ const Texture* Image::MainTexture() const {
 }
 
 void Image::FillMesh(Mesh& mesh) {
+    if (!sprite && showsPicture_) return;
     if (sprite && type == ImageType::Sliced) return AddSlices(mesh, *sprite, Object()->LocalRect(), color);
     const Rect part = type == ImageType::Filled ? FilledPart(fillOrigin, Clamp01(fillAmount)) : kWholeTexture;
     mesh.AddQuad(PartOf(PictureArea(), part), PartOf(sprite ? sprite->Uv() : kWholeTexture, part), color);

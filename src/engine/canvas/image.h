@@ -1,4 +1,5 @@
-// Pictures on a canvas: `Image` shows a sprite, `RawImage` a texture. Without one they are plain colour.
+// Pictures on a canvas: `Image` shows a sprite, `RawImage` a texture. Without one they are plain colour, but for an
+// `Image` that its file gives a picture: while that picture is missing, it draws nothing.
 #pragma once
 
 #include "engine/canvas/graphic.h"
@@ -37,6 +38,7 @@ private:
     Rect PictureArea() const;
 
     bool takesPictureSize_ = false;
+    bool showsPicture_ = false;  ///< Its file named a sprite, whether or not it was found.
 };
 
 class RawImage : public Graphic {

@@ -41,12 +41,12 @@ Decoded Decode(const std::string& path, const std::optional<std::string>& file) 
 Background<Decoded> Decoding(std::string path, std::string file, Urgency urgency,
                              std::shared_ptr<Arrivals> arrivals = nullptr) {
     return InBackground([path = std::move(path), file = std::move(file)] { return Decode(path, file); }, urgency,
-                        std::move(arrivals));
+                        std::move(arrivals), Use::Picture);
 }
 
 /// The pictures that the main thread went on without, until they are taken; and those refused before any read.
 struct Pictures {
-    LateWork<Decoded> late;
+    LateWork<Decoded> late{Use::Picture};
     std::set<std::string> notFiles;
 };
 
@@ -111,13 +111,15 @@ Routine LoadAllInBackground(std::string folder, std::vector<Shared<Sprite>>& res
         files.push_back(textures.back() ? std::nullopt : FileToRead(path));
     }
     // One thread for the lot leaves the other threads to the rest.
-    auto decoding = InBackground([paths, files] {
-        std::vector<Decoded> decoded(paths.size());
-        for (std::size_t i = 0; i < paths.size(); ++i) {
-            if (files[i]) decoded[i] = Decode(paths[i], files[i]);
-        }
-        return decoded;
-    });
+    auto decoding = InBackground(
+        [paths, files] {
+            std::vector<Decoded> decoded(paths.size());
+            for (std::size_t i = 0; i < paths.size(); ++i) {
+                if (files[i]) decoded[i] = Decode(paths[i], files[i]);
+            }
+            return decoded;
+        },
+        Urgency::Routine, nullptr, Use::Picture);
     co_await Wait(seconds);
     if (!decoding.IsSettled()) co_await UntilSettled(decoding);
     const std::optional<std::vector<Decoded>> decoded = decoding.Take();
@@ -156,8 +158,8 @@ std::vector<Shared<Texture>> LoadSideBySide(std::vector<std::string> paths) {
     // Each goes before the work that routines wait for, as this wait holds up the frame. Put in front from the smallest
     // on, they start with the largest, so that no thread is left with a big one at the end.
     std::ranges::sort(pictures, std::less(), &Picture::bytes);
-    // While every thread is held by a read that has not ended, none is waited for.
-    if (detail::WorkersAllStuck()) {
+    // While every thread that pictures may use is held by a read that has not ended, none is waited for.
+    if (detail::WorkersAllStuck(true)) {
         for (const Picture& picture : pictures)
             late.Leave(picture.path, Decoding(picture.path, picture.file, Urgency::Urgent));
         return {};
@@ -199,11 +201,9 @@ Shared<Texture> LoadWithinPatience(const std::string& path) {
     if (!file) return nullptr;
     Awaited<Decoded> awaited = Global<Pictures>().late.Await(path, [path, file = *file] { return Decode(path, file); });
     if (awaited.result) return Taken(std::move(awaited.result));
+    // The lack of a thread is said by the pool, once in all.
     if (awaited.tell && awaited.why == Missing::NotEnded) {
         LogError("The picture '{}' is left out: reading it has not ended", path);
-    } else if (awaited.tell) {
-        LogError("The picture '{}' is left out: no thread came free to read it, nor any other picture until one does",
-                 path);
     }
     return nullptr;
 }

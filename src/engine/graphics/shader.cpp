@@ -73,7 +73,7 @@ Shared<Shader> Shader::Load(const std::string& path) {
     if (!fullPath) return nullptr;
     FileRead read = ReadWithinPatience(*fullPath);
     if (read.error.empty()) return std::make_shared<Shader>(path, std::move(read.bytes));
-    LogErrorOnce("The shader {} is left out: {}", path, read.error);
+    if (!read.said) LogErrorOnce("The shader {} is left out: {}", path, read.error);
     return nullptr;
 }
 

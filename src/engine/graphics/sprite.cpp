@@ -34,7 +34,7 @@ Shared<Sprite> Sprite::Load(const std::string& path) {
     try {
         if (const auto notes = Content::ReadYaml("pictures/" + path + ".yaml")) ReadNotes(*notes, *sprite);
     } catch (const ContentError& error) {
-        LogErrorOnce("The picture '{}' is left out: {}", path, error.what());
+        if (!error.Said()) LogErrorOnce("The picture '{}' is left out: {}", path, error.what());
         return nullptr;
     }
     return sprite;

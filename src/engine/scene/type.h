@@ -247,6 +247,22 @@ public:
         return *this;
     }
 
+    /// A field that also notes in `given` whether a file named a value for it, found or not.
+    template <class Value, class Owner>
+    Type& Field(const char* name, Value Owner::*member, bool Owner::*given) {
+        info_.fields.push_back({name,
+                                [member, given](void* owner, const Data& data, const Linker& linker) {
+                                    detail::ReadValue(data, static_cast<T*>(owner)->*member, linker);
+                                    static_cast<T*>(owner)->*given = !data.IsNull();
+                                },
+                                [member, given](const void* from, void* to, const Relinker& relinker) {
+                                    detail::CopyValue(static_cast<const T*>(from)->*member,
+                                                      static_cast<T*>(to)->*member, relinker);
+                                    static_cast<T*>(to)->*given = static_cast<const T*>(from)->*given;
+                                }});
+        return *this;
+    }
+
     /// A method that returns a `Routine` is started on the component.
     template <class Result, class Owner, class... Params>
     Type& Method(const char* name, Result (Owner::*method)(Params...)) {

@@ -11,6 +11,8 @@
 #include <thread>
 
 #include "engine/system/engine.h"
+#include "engine/system/global.h"
+#include "engine/system/log.h"
 
 namespace pavolia {
 namespace {
@@ -22,6 +24,9 @@ constexpr unsigned kMostServing = 4;
 /// Threads held by work that was given up are left to it; past this many in all, no more are started, and new work
 /// waits for one to come free.
 constexpr std::size_t kMostThreads = 12;
+/// Pictures, running or held by reads that have not ended, take at most this many, so that as many as serve at once
+/// are always left to the reads that the game cannot go on without.
+constexpr std::size_t kMostForPictures = kMostThreads - kMostServing;
 
 /// Whether threads fail to start; only tests set it.
 std::atomic<bool> failingStarts = false;
@@ -40,7 +45,8 @@ struct detail::Ticket {};
 namespace {
 
 /// The threads that all work on other threads shares, twelve at most, and one that watches them. They take jobs in
-/// order; a thread whose job runs past its deadline, or whose job is given up by whoever waited for it, stops counting
+/// order, passing over pictures while eight threads are on pictures; a thread whose job runs past its deadline, or
+/// whose job is given up by whoever waited for it, stops counting
 /// as one that serves, and another takes its place while there are fewer than twelve, so that a read that never ends
 /// costs one thread and not the pool. The watcher drops a job still queued at its deadline. The pool is never destroyed
 /// and its threads are never joined: a quit neither waits for a thread nor takes from under it what it uses.
@@ -49,7 +55,7 @@ public:
     WorkerPool() : serving_(std::clamp(std::thread::hardware_concurrency(), 1u, kMostServing)) {}
 
     std::shared_ptr<detail::Ticket> Run(std::function<void()> job, std::function<void()> dropped,
-                                        Clock::time_point deadline, bool first) {
+                                        Clock::time_point deadline, bool first, bool picture) {
         const std::scoped_lock lock(mutex_);
         if (!watching_) {
             try {
@@ -59,7 +65,7 @@ public:
                 // Tried again with the next job; meanwhile a job is given up only by whoever waits for it.
             }
         }
-        Job queued{std::move(job), std::move(dropped), deadline, std::make_shared<detail::Ticket>()};
+        Job queued{std::move(job), std::move(dropped), deadline, std::make_shared<detail::Ticket>(), picture};
         auto ticket = queued.ticket;
         first ? queue_.push_front(std::move(queued)) : queue_.push_back(std::move(queued));
         if (idle_ == 0 && Serving() < serving_ && workers_.size() < kMostThreads) StartWorker();
@@ -82,9 +88,12 @@ public:
         StartInPlaceOfStuck();
     }
 
-    bool AllStuck() {
+    bool AllStuck(bool picture) {
         const std::scoped_lock lock(mutex_);
-        return Serving() == 0 && workers_.size() >= kMostThreads;
+        if (Serving() == 0 && workers_.size() >= kMostThreads) return true;
+        return picture && std::ranges::count_if(workers_, [](const Worker& worker) {
+                              return worker.picture && worker.givenUp;
+                          }) >= static_cast<std::ptrdiff_t>(kMostForPictures);
     }
 
 private:
@@ -93,12 +102,21 @@ private:
         std::function<void()> dropped;
         Clock::time_point deadline;
         std::shared_ptr<detail::Ticket> ticket;
+        bool picture = false;
     };
     struct Worker {
         std::optional<Clock::time_point> busyUntil;
         std::shared_ptr<detail::Ticket> ticket;
         bool givenUp = false;
+        bool picture = false;
     };
+
+    /// The first job that a thread may take now.
+    std::deque<Job>::iterator Takeable() {
+        const bool picturesFull =
+            static_cast<std::size_t>(std::ranges::count(workers_, true, &Worker::picture)) >= kMostForPictures;
+        return std::ranges::find_if(queue_, [&](const Job& job) { return !job.picture || !picturesFull; });
+    }
 
     std::size_t Serving() const {
         return static_cast<std::size_t>(std::ranges::count(workers_, false, &Worker::givenUp));
@@ -126,16 +144,18 @@ private:
         std::unique_lock lock(mutex_);
         while (true) {
             ++idle_;
-            jobs_.wait(lock, [this] { return !queue_.empty(); });
+            jobs_.wait(lock, [this] { return Takeable() != queue_.end(); });
             --idle_;
-            Job job = std::move(queue_.front());
-            queue_.pop_front();
+            const auto taken = Takeable();
+            Job job = std::move(*taken);
+            queue_.erase(taken);
             if (Clock::now() >= job.deadline) {
                 job.dropped();
                 continue;
             }
             worker.busyUntil = job.deadline;
             worker.ticket = std::move(job.ticket);
+            worker.picture = job.picture;
             watch_.notify_one();
             lock.unlock();
             job.run();
@@ -143,6 +163,8 @@ private:
             lock.lock();
             worker.busyUntil.reset();
             worker.ticket.reset();
+            // Pictures that waited for one of their threads may go now.
+            if (std::exchange(worker.picture, false)) jobs_.notify_all();
             if (worker.givenUp) {
                 if (Serving() >= serving_) {
                     workers_.remove_if([&](const Worker& each) { return &each == &worker; });
@@ -210,8 +232,8 @@ Clock::duration detail::WorkPatience(Clock::time_point deadline) {
 }
 
 std::shared_ptr<detail::Ticket> detail::RunOnWorker(std::function<void()> job, std::function<void()> dropped,
-                                                    Clock::time_point deadline, bool first) {
-    return Pool().Run(std::move(job), std::move(dropped), deadline, first);
+                                                    Clock::time_point deadline, bool first, bool picture) {
+    return Pool().Run(std::move(job), std::move(dropped), deadline, first, picture);
 }
 
 void detail::GiveUp(const std::shared_ptr<Ticket>& job) {
@@ -222,8 +244,18 @@ void detail::FailThreadStarts(bool failing) {
     failingStarts = failing;
 }
 
-bool detail::WorkersAllStuck() {
-    return Pool().AllStuck();
+bool detail::WorkersAllStuck(bool picture) {
+    return Pool().AllStuck(picture);
+}
+
+void detail::SayNoThread() {
+    struct Said {
+        bool said = false;
+    };
+    if (std::exchange(Global<Said>().said, true)) return;
+    LogError(
+        "No thread came free to read what is left: those it may use are held by reads that have not ended, and what "
+        "waits for one is left out until one does");
 }
 
 std::string TookTooLong(const std::string& what) {

@@ -27,18 +27,27 @@ std::chrono::steady_clock::duration WorkPatience(std::chrono::steady_clock::time
 /// waits when `first`. A job that has not begun by `deadline`, or that is given up before it begins, is dropped, and
 /// `dropped` is called in its place, for whoever wanted it waits no longer.
 std::shared_ptr<Ticket> RunOnWorker(std::function<void()> job, std::function<void()> dropped,
-                                    std::chrono::steady_clock::time_point deadline, bool first);
+                                    std::chrono::steady_clock::time_point deadline, bool first, bool picture);
 /// For whoever waits no longer for the job: one that has not begun is dropped now, and the thread of one that runs
 /// stops counting as one that serves, so that another may take its place.
 void GiveUp(const std::shared_ptr<Ticket>& job);
-/// Whether every thread that may serve is held by work that was given up, so that new work waits for one to come free.
-bool WorkersAllStuck();
+/// Whether every thread that work for `picture`s, or for anything, may use is held by work that was given up, so that
+/// new work of that kind waits for one to come free.
+bool WorkersAllStuck(bool picture = false);
+/// For work that the main thread cannot go on without and that finds no thread: says so the first time, once in all,
+/// whatever the work and whoever asked. Main thread only.
+void SayNoThread();
 /// For tests: while set, every thread that the pool starts fails to start, as when the system has no more to give.
 void FailThreadStarts(bool failing);
 }  // namespace detail
 
 /// Whether work that somebody waits for on the main thread goes before the work that routines wait for.
 enum class Urgency { Routine, Urgent };
+
+/// What the work is for. A picture may be missing from the screen for a while and come in later, but the scenes,
+/// templates, texts and clips that the game reads it needs to go on: work for pictures holds at most some of the
+/// threads, so that pictures whose reads never end cannot take those that the rest is read with.
+enum class Use { Needed, Picture };
 
 /// Tells whoever waits for any of several works when each comes in, and when the last did.
 struct Arrivals {
@@ -72,7 +81,8 @@ public:
     /// Starts `work`, which must not touch the engine, nor log, nor anything that a quit destroys: it may still run
     /// then. `arrivals`, if given, is told once the result is in.
     template <class Work>
-    explicit Background(Work work, Urgency urgency = Urgency::Routine, std::shared_ptr<Arrivals> arrivals = nullptr)
+    explicit Background(Work work, Urgency urgency = Urgency::Routine, std::shared_ptr<Arrivals> arrivals = nullptr,
+                        Use use = Use::Needed)
         : state_(std::make_shared<State>()), deadline_(detail::WorkDeadline()) {
         ticket_ = detail::RunOnWorker(
             [state = state_, work = std::move(work), arrivals = std::move(arrivals)]() mutable {
@@ -93,7 +103,8 @@ public:
                 });
                 if (arrivals) arrivals->Arrive();
             },
-            [state = state_] { state->Settle([&] { state->dropped = true; }); }, deadline_, urgency == Urgency::Urgent);
+            [state = state_] { state->Settle([&] { state->dropped = true; }); }, deadline_, urgency == Urgency::Urgent,
+            use == Use::Picture);
     }
     Background(Background&& other) noexcept = default;
     Background& operator=(Background&& other) noexcept {
@@ -179,8 +190,9 @@ private:
 };
 
 template <class Work>
-auto InBackground(Work work, Urgency urgency = Urgency::Routine, std::shared_ptr<Arrivals> arrivals = nullptr) {
-    return Background<std::invoke_result_t<Work&>>(std::move(work), urgency, std::move(arrivals));
+auto InBackground(Work work, Urgency urgency = Urgency::Routine, std::shared_ptr<Arrivals> arrivals = nullptr,
+                  Use use = Use::Needed) {
+    return Background<std::invoke_result_t<Work&>>(std::move(work), urgency, std::move(arrivals), use);
 }
 
 /// For a routine: the next frame, or a later one when the work is not settled by then.
@@ -203,8 +215,8 @@ struct Awaited {
     std::optional<Result> result;
     /// Without a result: why.
     Missing why = Missing::NotEnded;
-    /// Without a result: whether this is the first time that is so, to be said; it is said once for each thing that
-    /// has not ended, and once in all for the lack of a thread, until work comes in again.
+    /// Without a result: whether this is the first time that it has not ended, to be said, once for each thing. The
+    /// lack of a thread is said by the pool, once in all, and not by whoever asked.
     bool tell = false;
 };
 
@@ -215,15 +227,17 @@ struct Awaited {
 template <class Result>
 class LateWork {
 public:
+    explicit LateWork(Use use = Use::Needed) : use_(use) {}
+
     template <class Work>
     Awaited<Result> Await(const std::string& key, Work work) {
         if (auto late = TakeLate(key)) return *late;
-        // Once every thread is held, new work waits in the queue, and the window does not wait for it.
-        if (detail::WorkersAllStuck()) {
-            Leave(key, InBackground(std::move(work), Urgency::Urgent));
+        // Once every thread it may use is held, new work waits in the queue, and the window does not wait for it.
+        if (detail::WorkersAllStuck(use_ == Use::Picture)) {
+            Leave(key, InBackground(std::move(work), Urgency::Urgent, nullptr, use_));
             return NoThread();
         }
-        Background<Result> started(std::move(work), Urgency::Urgent);
+        Background<Result> started(std::move(work), Urgency::Urgent, nullptr, use_);
         if (!started.IsInBy(MainThread::PatientUntil())) {
             const bool begun = started.HasBegun();
             Leave(key, std::move(started));
@@ -246,11 +260,11 @@ private:
         bool told = false;
     };
 
-    Awaited<Result> Taken(Background<Result>& work) {
-        noThreadTold_ = false;
-        return {.result = work.Take()};
+    static Awaited<Result> Taken(Background<Result>& work) { return {.result = work.Take()}; }
+    static Awaited<Result> NoThread() {
+        detail::SayNoThread();
+        return {.why = Missing::NoThread};
     }
-    Awaited<Result> NoThread() { return {.why = Missing::NoThread, .tell = !std::exchange(noThreadTold_, true)}; }
     std::optional<Awaited<Result>> TakeLate(const std::string& key) {
         const auto found = late_.find(key);
         if (found == late_.end()) return std::nullopt;
@@ -270,8 +284,8 @@ private:
         return Awaited<Result>{.tell = !std::exchange(late.told, true)};
     }
 
+    Use use_;
     std::map<std::string, Late> late_;
-    bool noThreadTold_ = false;
 };
 
 /// What a routine says of work that was given up.

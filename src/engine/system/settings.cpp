@@ -65,7 +65,7 @@ Store Load() {
     if (std::error_code unreachable; !fs::exists(path, unreachable)) return {};
     const FileRead file = ReadWithinPatience(path);
     if (!file.error.empty()) {
-        LogError("{}; the default settings apply, and nothing is saved over the file", file.error);
+        if (!file.said) LogError("{}; the default settings apply, and nothing is saved over the file", file.error);
         return {.unread = true};
     }
     if (auto values = Parse(file.bytes)) return {.values = *values};
