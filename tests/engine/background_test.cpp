@@ -21,6 +21,7 @@
 namespace pavolia {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -251,6 +252,9 @@ TEST_F(BackgroundTest, PicturesHoldEightThreadsAtMostSoThatWhatTheGameNeedsIsSti
     // Once one of the eight is free, the picture that waited is read.
     gates.front()->Open();
     EXPECT_TRUE(Eventually([] { return Resources::Load<Texture>("Test/red") != nullptr; }));
+    // On a busy machine a load may ask while the read is under way and go on without it after its second, as the
+    // window does; that is all it may say.
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("'Test/red' is left out: reading it has not ended")));
 }
 
 TEST_F(BackgroundTest, ABackgroundThatIsDestroyedGivesUpItsJob) {
