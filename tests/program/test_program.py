@@ -1,6 +1,5 @@
 """Starts the real program on a virtual display. Usage: test_program.py PATH_TO_PAVOLIA"""
 
-import ctypes
 import os
 import re
 import shutil
@@ -15,6 +14,8 @@ import unittest
 from pathlib import Path
 
 from PIL import Image, ImageChops, ImageFilter
+
+from window_close import close_window
 
 PROGRAM = Path(sys.argv.pop(1)).resolve()
 MIRROR = Path(__file__).resolve().with_name("stuck_mirror.py")
@@ -50,29 +51,6 @@ STUCK_SCENE = """
 - {name: Built, components: {SpriteRenderer: {sprite: Test/stuck}}}
 - {name: Picture, components: {SpriteRenderer: {}, DynamicAsset: {autoLoad: true, url: stuck.png}}}
 """
-
-
-class XClientMessageEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 16)]
-
-
-def close_window(display_name, window):
-    """Asks the window to close, as a window manager's close button does."""
-    x11 = ctypes.CDLL("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = x11.XOpenDisplay(display_name.encode())
-    event = XClientMessageEvent(type=33, window=window, format=32,  # ClientMessage
-                                message_type=x11.XInternAtom(display, b"WM_PROTOCOLS", 0))
-    event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-    x11.XFlush(display)
-    x11.XCloseDisplay(display)
 
 
 def fuse_missing():
